@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+/// A short list that keeps the order in which its members were added, so that it also serves as a path.
+/// Lists compare lexicographically.
+template <typename T>
+class IdList {
+public:
+    using value_type = T;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    IdList() = default;
+    IdList(std::initializer_list<T> members) : members(members) {}
+    explicit IdList(std::vector<T> members) : members(std::move(members)) {}
+
+    void Add(T member) { members.push_back(std::move(member)); }
+    /// Adds the member unless it is there already. Takes linear time, like Contains.
+    void AddUnique(T member) {
+        if (!Contains(member)) Add(std::move(member));
+    }
+    void Clear() { members.clear(); }
+
+    bool Contains(const T& member) const { return std::find(begin(), end(), member) != end(); }
+    std::size_t Size() const { return members.size(); }
+    bool IsEmpty() const { return members.empty(); }
+    /// Throws std::out_of_range past the end.
+    const T& At(std::size_t index) const { return members.at(index); }
+
+    const_iterator begin() const { return members.begin(); }
+    const_iterator end() const { return members.end(); }
+
+    bool operator==(const IdList&) const = default;
+    auto operator<=>(const IdList&) const = default;
+
+private:
+    std::vector<T> members;
+};
+
+using IdSet = IdList<int>;
+using IdSetSet = IdList<IdSet>;
+
+/// An id that can't be mistaken for the id of another kind of thing.
+template <typename Tag>
+class TypesafeId {
+public:
+    constexpr TypesafeId() = default;
+    constexpr explicit TypesafeId(int id) : id(id) {}
+
+    constexpr int Id() const { return id; }
+
+    constexpr auto operator<=>(const TypesafeId&) const = default;
+
+private:
+    int id = 0;
+};
+
+using AssemblyChildId = TypesafeId<struct AssemblyChildTag>;
+
+/// Ids that name an object in every version of its file.
+using PersistentIdSet = IdList<int>;
+using PersistentIdSetSet = IdList<PersistentIdSet>;
+
+}  // namespace corvane
+
+template <typename Tag>
+struct std::hash<corvane::TypesafeId<Tag>> {
+    std::size_t operator()(corvane::TypesafeId<Tag> id) const noexcept { return hash<int>()(id.Id()); }
+};
