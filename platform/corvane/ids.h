@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "corvane/strings.h"
 
 namespace corvane {
 
@@ -45,33 +48,41 @@ private:
     std::vector<T> members;
 };
 
-using IdSet = IdList<int>;
+using IdSet = IdList<UTF8String>;
 using IdSetSet = IdList<IdSet>;
 
 /// An id that can't be mistaken for the id of another kind of thing.
 template <typename Tag>
 class TypesafeId {
 public:
-    constexpr TypesafeId() = default;
-    constexpr explicit TypesafeId(int id) : id(id) {}
+    TypesafeId() = default;
+    explicit TypesafeId(UTF8String id) : id(std::move(id)) {}
 
-    constexpr int Id() const { return id; }
+    const UTF8String& Id() const { return id; }
 
-    constexpr auto operator<=>(const TypesafeId&) const = default;
+    auto operator<=>(const TypesafeId&) const = default;
 
 private:
-    int id = 0;
+    UTF8String id;
 };
 
+using FileChildId = TypesafeId<struct FileChildTag>;
 using AssemblyChildId = TypesafeId<struct AssemblyChildTag>;
+using PartChildId = TypesafeId<struct PartChildTag>;
+using InstanceChildId = TypesafeId<struct InstanceChildTag>;
+using GeometricSetChildId = TypesafeId<struct GeometricSetChildTag>;
+using AnnotationCalloutChildId = TypesafeId<struct AnnotationCalloutChildTag>;
+using AnnotationCalloutElementChildId = TypesafeId<struct AnnotationCalloutElementChildTag>;
 
 /// Ids that name an object in every version of its file.
-using PersistentIdSet = IdList<int>;
+using PersistentIdSet = IdList<std::uint64_t>;
 using PersistentIdSetSet = IdList<PersistentIdSet>;
 
 }  // namespace corvane
 
 template <typename Tag>
 struct std::hash<corvane::TypesafeId<Tag>> {
-    std::size_t operator()(corvane::TypesafeId<Tag> id) const noexcept { return hash<int>()(id.Id()); }
+    std::size_t operator()(const corvane::TypesafeId<Tag>& id) const noexcept {
+        return hash<corvane::UTF8String>()(id.Id());
+    }
 };
