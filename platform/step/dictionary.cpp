@@ -1,0 +1,231 @@
+#include "step/dictionary.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "step/encoder.h"
+#include "step/schema.h"
+
+namespace rose {
+namespace {
+
+/// How a value of type T that is set is written, and what stands for a mandatory one that is not.
+template <class T>
+struct Format;
+
+struct Omitted {
+    static constexpr std::string_view kUnset = "$";
+};
+
+struct EmptyAggregate {
+    static constexpr std::string_view kUnset = "()";
+};
+
+template <>
+struct Format<Text> {
+    static constexpr std::string_view kUnset = "''";
+    static void Write(Encoder& out, std::uint32_t stored) { out.text(out.design().text(stored)); }
+};
+
+template <>
+struct Format<Real> : Omitted {
+    static void Write(Encoder& out, std::uint64_t stored) { out.real(Field<Real>::Load(out.design(), stored)); }
+};
+
+template <>
+struct Format<Integer> : Omitted {
+    static void Write(Encoder& out, std::uint32_t stored) { out.integer(Field<Integer>::Load(out.design(), stored)); }
+};
+
+template <>
+struct Format<Boolean> : Omitted {
+    static void Write(Encoder& out, std::uint8_t stored) {
+        out.raw(Field<Boolean>::Load(out.design(), stored) == true ? ".T." : ".F.");
+    }
+};
+
+template <>
+struct Format<Logical> : Format<Boolean> {
+    static constexpr std::string_view kUnset = ".U.";
+};
+
+template <>
+struct Format<Triple> : EmptyAggregate {
+    static void Write(Encoder& out, const Field<Triple>::Stored& stored) {
+        char separator = '(';
+        for (const std::uint64_t component : stored) {
+            out.raw(std::exchange(separator, ','));
+            Format<Real>::Write(out, component);
+        }
+        out.raw(')');
+    }
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct Format<T> : Omitted {
+    static void Write(Encoder& out, std::uint8_t stored) {
+        std::string_view words = TypeInfo<T>::kWords;
+        for (int place = 1; place < stored; ++place) words.remove_prefix(words.find(',') + 1);
+        words.remove_prefix(words.find_first_not_of(' '));
+        out.raw('.');
+        out.keyword(words.substr(0, words.find(',')));
+        out.raw('.');
+    }
+};
+
+template <Reference T>
+struct Format<T> : Omitted {
+    static void Write(Encoder& out, const Instance* stored) { out.reference(stored->number); }
+};
+
+template <class Name, class T>
+struct Format<Defined<Name, T>> : Format<T> {};
+
+template <class... Branches>
+struct Format<ValueSelect<Branches...>> : Omitted {
+    static void Write(Encoder& out, const ValueSelect<Branches...>& select) {
+        select.visit([&]<class Branch>(std::type_identity<Branch>, const auto& stored) {
+            if constexpr (Reference<Branch>) {
+                Format<Branch>::Write(out, stored);
+            } else {
+                out.keyword(TypeInfo<Branch>::kName);
+                out.raw('(');
+                Format<Branch>::Write(out, stored);
+                out.raw(')');
+            }
+        });
+    }
+};
+
+template <class T>
+void WriteMembers(Encoder& out, std::span<const typename Field<T>::Stored> members) {
+    const std::size_t start = out.position();
+    out.raw('(');
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) out.separateMembers(start);
+        Format<T>::Write(out, members[i]);
+    }
+    out.raw(')');
+}
+
+template <class T>
+struct Format<List<T>> : EmptyAggregate {
+    static void Write(Encoder& out, const AggregateStorage<T>& list) {
+        WriteMembers<T>(out, {list.members, list.size});
+    }
+};
+
+template <class T>
+struct Format<Set<T>> : EmptyAggregate {
+    using Stored = typename Field<T>::Stored;
+
+    static void Write(Encoder& out, const AggregateStorage<T>& set) {
+        const std::span<const Stored> members(set.members, set.size);
+        if (HasRepeats(out.marks(), members)) {
+            WriteMembers<T>(out, Distinct(out.marks(), members));
+        } else {
+            WriteMembers<T>(out, members);
+        }
+    }
+
+private:
+    /// The number of the instance that a member refers to; 0 for a member that is a value.
+    static std::uint32_t NumberOf(const Stored& member) {
+        if constexpr (Reference<T>) {
+            return member->number;
+        } else if constexpr (std::is_enum_v<T>) {
+            return 0;
+        } else {
+            return member.object().entity_id();
+        }
+    }
+
+    /// Calls `take` for the first of each group of equal members. Values are compared one by one: a set has few.
+    template <class Take>
+    static void ForEachDistinct(std::vector<bool>& marks, std::span<const Stored> members, const Take& take) {
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            const std::uint32_t number = NumberOf(*member);
+            if (number ? !marks[number] : std::find(members.begin(), member, *member) == member) take(*member);
+            marks[number] = true;
+        }
+        for (const Stored& member : members) marks[NumberOf(member)] = false;
+    }
+
+    static bool HasRepeats(std::vector<bool>& marks, std::span<const Stored> members) {
+        std::size_t distinct = 0;
+        ForEachDistinct(marks, members, [&](const Stored& /*member*/) { ++distinct; });
+        return distinct < members.size();
+    }
+
+    static std::vector<Stored> Distinct(std::vector<bool>& marks, std::span<const Stored> members) {
+        std::vector<Stored> distinct;
+        ForEachDistinct(marks, members, [&](const Stored& member) { distinct.push_back(member); });
+        return distinct;
+    }
+};
+
+template <class T, bool kOptional>
+void WriteAttribute(Encoder& out, const std::byte* bytes) {
+    const auto& stored = *reinterpret_cast<const typename Field<T>::Stored*>(bytes);
+    if (Field<T>::IsSet(stored)) {
+        Format<T>::Write(out, stored);
+    } else {
+        out.raw(kOptional ? Omitted::kUnset : Format<T>::kUnset);
+    }
+}
+
+template <class T, bool kOptional>
+constexpr AttributeInfo Describe() {
+    using Stored = typename Field<T>::Stored;
+    static_assert(std::is_trivially_copyable_v<Stored> && alignof(Stored) <= Arena::kAlignment);
+    return {sizeof(Stored), alignof(Stored), WriteAttribute<T, kOptional>};  // NOLINT(bugprone-sizeof-expression)
+}
+
+constexpr std::array<AttributeInfo, kSlotCount> kAttributes{
+#define ENTITY(entity_, supertypes_, ...) __VA_ARGS__
+#define MUST(attribute_, type_) Describe<type_, false>(),
+#define MAY(attribute_, type_) Describe<type_, true>(),
+#include "step/schema.def"
+};
+
+constexpr std::array<EntityInfo, entity::kCount> kEntities{
+#define ENTITY(entity_, supertypes_, ...) \
+    EntityInfo{#entity_, Slots<entity::entity_>::kFirst, Slots<entity::entity_>::kEnd, {__VA_ARGS__}},
+#define DERIVES(supertype_, attribute_) Slots<entity::supertype_>::attribute_ + 1,
+#include "step/schema.def"
+};
+
+/// The slots for which an instance of these entities needs room.
+std::vector<int> StoredSlots(const Lineage& lineage) {
+    std::vector<int> slots;
+    for (const entity::Id id : lineage) {
+        for (int slot = kEntities[id].firstSlot; slot < kEntities[id].endSlot; ++slot) slots.push_back(slot);
+        for (const int derived : kEntities[id].derived) std::erase(slots, derived - 1);
+    }
+    return slots;
+}
+
+}  // namespace
+
+const AttributeInfo& DescribeAttribute(int slot) {
+    return kAttributes[slot];
+}
+
+const EntityInfo& DescribeEntity(entity::Id entity) {
+    return kEntities[entity];
+}
+
+Layout::Layout(RoseDesign& design, const Lineage& lineage, std::size_t index)
+    : design(&design), lineage(lineage), index(index), size(Instance::kAttributesAt) {
+    for (const entity::Id id : lineage) kinds.set(id);
+    for (const int slot : StoredSlots(lineage)) {
+        const AttributeInfo& attribute = kAttributes[slot];
+        size = (size + attribute.alignment - 1) / attribute.alignment * attribute.alignment;
+        offsets[slot] = static_cast<std::uint16_t>(size);
+        size += attribute.size;
+    }
+    size = Arena::Aligned(size);
+}
+
+}  // namespace rose
