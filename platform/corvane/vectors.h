@@ -85,12 +85,15 @@ struct UnitVector : Vector {
     UnitVector(double dx, double dy, double dz) : UnitVector(Vector{dx, dy, dz}) {}
 };
 
-/// A range of a curve's or a surface's parameter.
+/// A range of a curve's or a surface's parameter. An open end is infinite.
 struct Interval {
     double start = 0;
     double end = 0;
 
+    constexpr double StartPt() const { return start; }
+    constexpr double EndPt() const { return end; }
     constexpr double Length() const { return end - start; }
+    bool IsFinite() const { return std::isfinite(start) && std::isfinite(end); }
 
     constexpr bool operator==(const Interval&) const = default;
 };
