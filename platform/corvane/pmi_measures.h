@@ -110,7 +110,7 @@ enum class MeasureModifierType2Enum {
 class MeasureWithTolerance {
 public:
     MeasureWithTolerance() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): a bare measure is a value without a tolerance.
+    /// Implicit: a bare measure is a value without a tolerance.
     MeasureWithTolerance(Measure value, std::optional<PlusMinusTolerance> tolerance = {})
         : value(std::move(value)), tolerance(std::move(tolerance)) {}
 
