@@ -12,7 +12,7 @@ DataReturnCodeEnum EdgeData::ParamRange(Interval& out) const {
 }
 
 template <typename Piece>
-Piece* Topology::Make(UTF8String pieceId) {
+Piece* Topology::Make(UTF8String&& pieceId) {
     auto owned = std::make_unique<Piece>();
     Piece* piece = owned.get();
     piece->id = std::move(pieceId);

@@ -155,7 +155,7 @@ public:
 
 private:
     template <typename Piece>
-    Piece* Make(UTF8String pieceId = {});
+    Piece* Make(UTF8String&& pieceId = {});
 
     std::vector<std::unique_ptr<corvane::IBaseData>> pieces;
     std::uint32_t edgeCount = 0;
