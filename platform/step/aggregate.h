@@ -46,7 +46,7 @@ public:
 
     /// Appends a member. A null reference, an empty select or an empty list is left out.
     void add(const typename Field<T>::Argument& member) const {
-        const auto stored = Field<T>::Store(*design, member);
+        const auto stored = Field<T>::Store(design, member);
         if (!Field<T>::IsSet(stored)) return;
         if (storage->size == storage->capacity) reserve(std::max<std::size_t>(1, size() * 2));
         storage->members[storage->size++] = stored;
@@ -100,9 +100,9 @@ template <class T>
 struct AggregateField {
     using Stored = AggregateStorage<T>;
     using Argument = Members<typename Field<T>::Argument>;
-    static Stored Store(RoseDesign& design, const Argument& members) {
+    static Stored Store(RoseDesign* design, const Argument& members) {
         Stored stored{};
-        Aggregate<T>(design, stored).append(members);
+        Aggregate<T>(*design, stored).append(members);
         return stored;
     }
     static Aggregate<T> Load(RoseDesign& design, Stored& stored) { return {design, stored}; }

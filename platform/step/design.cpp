@@ -59,3 +59,13 @@ const rose::Layout& RoseDesign::layoutOf(const rose::Lineage& entities) {
     for (const rose::entity::Id entity : entities) kinds.set(entity);
     return layouts.try_emplace(kinds, *this, entities, layouts.size()).first->second;
 }
+
+bool RoseCursor::refill() {
+    for (; block < instances->blockCount(); ++block, taken = 0) {
+        rest = instances->block(block).subspan(taken);
+        taken += rest.size();
+        // The last block may still grow, so the cursor stays in it.
+        if (!rest.empty() || block + 1 == instances->blockCount()) break;
+    }
+    return !rest.empty();
+}

@@ -29,9 +29,9 @@ struct RoseFileDescription {
     std::string implementation_level = "2;1";
 };
 
-/// An application protocol, as FILE_SCHEMA names it.
+/// An application protocol, as FILE_SCHEMA names it. A header must name one, and the library's layouts are AP242's.
 struct RoseAPContext {
-    std::string schema_name;
+    std::string schema_name = "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF";
 };
 
 enum class RoseFormat { kStep, kStepZip };
@@ -101,17 +101,14 @@ private:
     std::map<std::string, RoseObject, std::less<>> names;
 };
 
-/// Visits the instances of a design in order of creation.
+/// Visits the instances of a design in order of creation, also those that are created on the way.
 class RoseCursor {
 public:
     explicit RoseCursor(const RoseDesign& design) : instances(&design.instances) {}
 
     /// The next instance, or null after the last.
     RoseObject next() {
-        while (rest.empty()) {
-            if (nextBlock == instances->blockCount()) return nullptr;
-            rest = instances->block(nextBlock++);
-        }
+        if (rest.empty() && !refill()) return nullptr;
         auto* instance = reinterpret_cast<rose::Instance*>(rest.data());
         rest = rest.subspan(instance->layout->size);
         return RoseObject(instance);
@@ -125,8 +122,12 @@ public:
     }
 
 private:
+    /// Moves `rest` on to what has not been visited; false when there is nothing.
+    bool refill();
+
     const rose::Arena* instances;
-    std::size_t nextBlock = 0;
+    std::size_t block = 0;
+    std::size_t taken = 0;  ///< The bytes of that block that were visited or are in `rest`.
     std::span<std::byte> rest;
 };
 

@@ -32,9 +32,11 @@ struct Format<Real> : Omitted {
     static void Write(Encoder& out, std::uint64_t stored) { out.real(Field<Real>::Load(out.design(), stored)); }
 };
 
-template <>
-struct Format<Integer> : Omitted {
-    static void Write(Encoder& out, std::uint32_t stored) { out.integer(Field<Integer>::Load(out.design(), stored)); }
+template <std::signed_integral T>
+struct Format<T> : Omitted {
+    static void Write(Encoder& out, typename Field<T>::Stored stored) {
+        out.integer(Field<T>::Load(out.design(), stored));
+    }
 };
 
 template <>

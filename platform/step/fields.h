@@ -16,7 +16,7 @@ namespace rose {
 ///
 ///   Stored                   its bytes in the instance; all zero while it is unset
 ///   Argument                 what its setter takes
-///   Store(design, argument)  the one from the other
+///   Store(design, argument)  the one from the other; only a text or an aggregate needs a design, the rest take null
 ///   Load(design, stored)     what its getter answers
 ///   IsSet(stored)
 template <class T>
@@ -24,6 +24,8 @@ struct Field;
 
 using Real = double;
 using Integer = int;
+/// For a value that comes from the model: every `int` is a value of it, the lowest too.
+using WideInteger = std::int64_t;
 using Boolean = bool;
 
 /// A truth value that is "unknown" until it is set.
@@ -51,8 +53,8 @@ template <>
 struct Field<Text> {
     using Stored = std::uint32_t;
     using Argument = Text;
-    static Stored Store(RoseDesign& design, const Text& text) {
-        return text.isSet() ? design.storeText(text.view()) : 0;
+    static Stored Store(RoseDesign* design, const Text& text) {
+        return text.isSet() ? design->storeText(text.view()) : 0;
     }
     static Text Load(const RoseDesign& design, Stored stored) { return stored ? Text(design.text(stored)) : Text(); }
     static bool IsSet(Stored stored) { return stored != 0; }
@@ -63,7 +65,7 @@ template <class Number, class Bits, Bits kUnset>
 struct NumberField {
     using Stored = Bits;
     using Argument = Number;
-    static Stored Store(const RoseDesign& /*design*/, Number value) { return std::bit_cast<Bits>(value) ^ kUnset; }
+    static Stored Store(const RoseDesign* /*design*/, Number value) { return std::bit_cast<Bits>(value) ^ kUnset; }
     static Number Load(const RoseDesign& /*design*/, Stored stored) { return std::bit_cast<Number>(stored ^ kUnset); }
     static bool IsSet(Stored stored) { return stored != 0; }
 };
@@ -77,10 +79,13 @@ template <>
 struct Field<Integer> : NumberField<int, std::uint32_t, 0x8000'0000> {};
 
 template <>
+struct Field<WideInteger> : NumberField<std::int64_t, std::uint64_t, 0x8000'0000'0000'0000> {};
+
+template <>
 struct Field<Triple> {
     using Stored = std::array<Field<Real>::Stored, 3>;
     using Argument = Triple;
-    static Stored Store(const RoseDesign& design, const Triple& value) {
+    static Stored Store(const RoseDesign* design, const Triple& value) {
         const auto store = [&](std::size_t i) { return Field<Real>::Store(design, value[i]); };
         return {store(0), store(1), store(2)};
     }
@@ -96,7 +101,7 @@ template <class Code, int kFirst, int kCount>
 struct CodeField {
     using Stored = std::uint8_t;
     using Argument = Code;
-    static Stored Store(const RoseDesign& /*design*/, Code value) {
+    static Stored Store(const RoseDesign* /*design*/, Code value) {
         const int code = static_cast<int>(value);
         return code >= kFirst && code < kFirst + kCount ? static_cast<Stored>(code - kFirst + 1) : Stored{0};
     }
@@ -106,11 +111,24 @@ struct CodeField {
     static bool IsSet(Stored stored) { return stored != 0; }
 };
 
-template <>
-struct Field<Boolean> : CodeField<bool, 0, 2> {};
+/// A `bool`, but not a number, a pointer or a text, each of which would convert to one in silence.
+class Truth {
+public:
+    template <std::same_as<bool> Bool>
+    Truth(Bool value) : value(value) {}
+    operator bool() const { return value; }
+
+private:
+    bool value;
+};
 
 template <>
-struct Field<Logical> : CodeField<bool, 0, 2> {};
+struct Field<Boolean> : CodeField<bool, 0, 2> {
+    using Argument = Truth;
+};
+
+template <>
+struct Field<Logical> : Field<Boolean> {};
 
 /// Of an enumeration: `kName`, `kFirst` and `kWords`, the words with commas between them. Of a defined type: `kName`.
 template <class T>
@@ -135,7 +153,7 @@ template <Reference T>
 struct Field<T> {
     using Stored = Instance*;
     using Argument = T;
-    static Stored Store(const RoseDesign& /*design*/, RoseObject object) { return object.instance(); }
+    static Stored Store(const RoseDesign* /*design*/, RoseObject object) { return object.instance(); }
     static T Load(const RoseDesign& /*design*/, Stored stored) { return T(stored); }
     static bool IsSet(Stored stored) { return stored != nullptr; }
 };

@@ -70,7 +70,7 @@ struct Accessor {
     static auto Get(const Self& self, int slot) { return Field<T>::Load(DesignOf(self), StorageOf(self, slot)); }
 
     static Self Set(const Self& self, int slot, const Argument& value) {
-        StorageOf(self, slot) = Field<T>::Store(DesignOf(self), value);
+        StorageOf(self, slot) = Field<T>::Store(&DesignOf(self), value);
         return self;
     }
 

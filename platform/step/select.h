@@ -14,7 +14,7 @@ namespace rose {
 template <class Name, class T>
 struct Defined {
     explicit Defined(const typename Field<T>::Argument& value)
-        : stored(Field<T>::Store(*RoseInterface::design(), value)) {}
+        : stored(Field<T>::Store(RoseInterface::design(), value)) {}
 
     typename Field<T>::Stored stored;
 };
@@ -22,7 +22,7 @@ struct Defined {
 template <class Name, class T>
 struct Field<Defined<Name, T>> {
     using Stored = typename Field<T>::Stored;
-    static Stored Store(const RoseDesign& /*design*/, const Defined<Name, T>& value) { return value.stored; }
+    static Stored Store(const RoseDesign* /*design*/, const Defined<Name, T>& value) { return value.stored; }
     static bool IsSet(const Stored& stored) { return Field<T>::IsSet(stored); }
 };
 
@@ -78,7 +78,7 @@ private:
     template <class Branch, class T>
     bool hold([[maybe_unused]] const T& value, [[maybe_unused]] std::uint8_t branch) {
         if constexpr (std::convertible_to<T, Branch>) {
-            const auto stored = Field<Branch>::Store(*RoseInterface::design(), Branch(value));
+            const auto stored = Field<Branch>::Store(nullptr, Branch(value));
             std::memcpy(payload.data(), &stored, kSizeOf<Branch>);
             if (Field<Branch>::IsSet(stored)) held = branch;
         }
@@ -100,7 +100,7 @@ template <class... Branches>
 struct Field<ValueSelect<Branches...>> {
     using Stored = ValueSelect<Branches...>;
     using Argument = Stored;
-    static Stored Store(const RoseDesign& /*design*/, const Stored& select) { return select; }
+    static Stored Store(const RoseDesign* /*design*/, const Stored& select) { return select; }
     static Stored Load(const RoseDesign& /*design*/, const Stored& select) { return select; }
     static bool IsSet(const Stored& select) { return static_cast<bool>(select); }
 };

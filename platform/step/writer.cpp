@@ -24,9 +24,10 @@ class Template {
 public:
     explicit Template(const Layout& layout) {
         const entity::Id last = layout.lineage[layout.lineage.size() - 1];
-        const bool hasOneLeaf = Lineage{last}.size() == layout.lineage.size();
+        const Lineage ofLast{last};
+        const bool hasOneLeaf = ofLast.size() == layout.lineage.size();
         if (hasOneLeaf) {
-            addRecord(layout, last, {layout.lineage.begin(), layout.lineage.end()});
+            addRecord(layout, last, {ofLast.begin(), ofLast.end()});
         } else {
             addComplex(layout);
         }
