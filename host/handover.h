@@ -27,6 +27,20 @@ public:
         if (!IsSpecified(consumer.SupportedExtensions(supported))) supported.Clear();
     }
 
+    /// Calls `stream` between BeginProcess and EndProcess. An exception passes on, but only after the process has been
+    /// ended, while the copies that the consumer retained are still alive.
+    template <class Function>
+    void RunProcess(const corvane::EventManager* events, const corvane::IUniverse& universe, Function stream) {
+        consumer.BeginProcess(events, &universe, nullptr);
+        try {
+            stream();
+        } catch (...) {
+            consumer.EndProcess();
+            throw;
+        }
+        consumer.EndProcess();
+    }
+
     template <class T>
     void Give(T& object) {
         if (mode == StreamMode::kInPlace && !HasUnsupportedData(object)) {

@@ -57,9 +57,7 @@ UTF8String Model::AddProperty(ObjectFields& object, UTF16String name, corvane::O
 
 void Model::Stream(corvane::IConsumer& consumer, const corvane::EventManager* events, StreamMode mode) const {
     Handover handover(consumer, mode);
-    consumer.BeginProcess(events, &universe, nullptr);
-    StreamObjects(handover);
-    consumer.EndProcess();
+    handover.RunProcess(events, universe, [&] { StreamObjects(handover); });
 }
 
 void Model::StreamObjects(Handover& handover) const {

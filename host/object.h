@@ -35,12 +35,21 @@ struct ObjectFields {
     /// Ids that Model::AddValue or Model::AddProperty answered.
     IdSet properties;
     /// By type id. Copies of the object share the data.
-    std::map<UTF8String, std::shared_ptr<const corvane::BaseExtensionData>> extensionData;
+    std::map<UTF8String, std::shared_ptr<corvane::BaseExtensionData>> extensionData;
 
     /// Replaces any extension data of the same type.
     template <class Data>
     void Attach(Data data, const UTF8String& typeId = Data::kExtensionDataTypeId) {
         extensionData[typeId] = std::make_shared<Data>(std::move(data));
+    }
+
+    /// The extension data of a type, to be changed without touching any copy of the object. Made empty on first use.
+    template <class Data>
+    Data& Extension() {
+        auto& held = extensionData[Data::kExtensionDataTypeId];
+        if (held == nullptr) held = std::make_shared<Data>();
+        if (held.use_count() > 1) held = std::make_shared<Data>(dynamic_cast<const Data&>(*held));
+        return dynamic_cast<Data&>(*held);
     }
 };
 
