@@ -86,8 +86,8 @@ public:
     }
 
     template <std::derived_from<ObjectFields> T>
-    T& Add(UTF16String objectName, T object) {
-        object.name = std::move(objectName);
+    T& Add(const UTF16String& objectName, T object) {
+        object.name = objectName;
         return Add(std::move(object));
     }
 

@@ -6,7 +6,7 @@ namespace host {
 namespace {
 
 template <class T>
-T Named(UTF16String name) {
+T Named(UTF16String&& name) {
     T object;
     object.name = std::move(name);
     return object;
