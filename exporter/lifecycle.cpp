@@ -1,0 +1,69 @@
+#include <utility>
+
+#include "corvane/events.h"
+#include "corvane/values.h"
+#include "exporter/ap_exporter.h"
+#include "exporter/exporter.h"
+#include "step/writer.h"
+
+namespace corvane {
+namespace {
+
+void PostFileError(const EventManager* eventManager, const UTF16String& path) noexcept {
+    if (!eventManager) return;
+    try {
+        FileException failure(path);
+        failure.SetReporter(Exception::ReporterEnum::kConsumer);
+        eventManager->PostEvent(ExceptionEvent(std::move(failure)));
+    } catch (...) {
+        // Memory has run out twice, or a listener threw: no way to the host is left.
+    }
+}
+
+}  // namespace
+
+STEPExporter::STEPExporter(UTF16String path, const STEPConsumerOptions& options)
+    : path(std::move(path)), options(options), design(this->path.ToUTF8().Str()) {
+    Initialize();
+}
+
+void STEPExporter::Initialize() {
+    design.initialize_header();
+    apExporter = STEPAPExporter::For(options.ApplicationProtocal(), design);
+    design.ap_context = apExporter->APContext();
+    RoseInterface::useDesign(&design);
+}
+
+STEPExporter::~STEPExporter() {
+    try {
+        if (!WriteFile()) PostFileError(eventManager, path);
+    } catch (...) {
+        PostFileError(eventManager, path);
+    }
+}
+
+// An item that was given no name needs no pass of its own: the class library writes it with the empty one.
+bool STEPExporter::WriteFile() {
+    const bool compress = options.WantCompression();
+    design.format = compress ? RoseFormat::kStepZip : RoseFormat::kStep;
+    RoseOutputFile file(design.name(), compress ? "wb" : "w");
+    if (!file.is_open()) return false;
+    const RoseWriteResult result = rose_write_design(design, file);
+    const bool closed = file.close();
+    if (result.nonFiniteReals > 0) ReportError("The model holds numbers that are not finite; they were left unset");
+    return closed && !result.failed;
+}
+
+bool STEPExporter::IsAP242() const {
+    return options.ApplicationProtocal() == STEPConsumerOptions::ApplicationProtocalEnum::kAP242;
+}
+
+const IValueLookup* STEPExporter::ValueLookup() const {
+    return universe ? universe->ValueLookup() : nullptr;
+}
+
+void STEPExporter::ReportError(const UTF8String& message) const {
+    if (eventManager) eventManager->PostEvent(ExceptionEvent(GeneralException(message)));
+}
+
+}  // namespace corvane
