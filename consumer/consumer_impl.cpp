@@ -1,0 +1,97 @@
+#include "consumer/consumer_impl.h"
+
+#include <mutex>
+#include <utility>
+
+#include "consumer/container_snapshots.h"
+#include "consumer/service_settings.h"
+#include "consumer/visitors.h"
+#include "corvane/events.h"
+#include "exporter/exporter.h"
+
+namespace corvane {
+namespace {
+
+/// Guards `Current` and every `holdsWorkspace`: two consumers that meet may well be on two threads.
+std::mutex workspaceMutex;
+
+}  // namespace
+
+STEPConsumerImpl::STEPConsumerImpl(UTF16String path, const STEPConsumerOptions& options)
+    : path(std::move(path)), options(options), settings(MakeServiceSettings(options)) {
+    const std::scoped_lock lock(workspaceMutex);
+    if (!Current || !Current->holdsWorkspace) Current = this;
+}
+
+STEPConsumerImpl::~STEPConsumerImpl() {
+    EndProcess();
+    const std::scoped_lock lock(workspaceMutex);
+    if (Current == this) Current = nullptr;
+}
+
+bool STEPConsumerImpl::ClaimWorkspace() {
+    const std::scoped_lock lock(workspaceMutex);
+    if (Current && Current->holdsWorkspace) return false;
+    Current = this;
+    holdsWorkspace = true;
+    return true;
+}
+
+void STEPConsumerImpl::ReleaseWorkspace() {
+    const std::scoped_lock lock(workspaceMutex);
+    holdsWorkspace = false;
+}
+
+IdSet STEPConsumerImpl::SupportedExtensions() const {
+    return SupportedExtensionIds(options);
+}
+
+void STEPConsumerImpl::BeginProcess(const EventManager* eventManager, const IUniverse* universe) {
+    EndProcess();
+    if (!ClaimWorkspace()) {
+        if (!eventManager) return;
+        eventManager->PostEvent(ExceptionEvent(GeneralException("Another STEP export is running in this process")));
+        return;
+    }
+    try {
+        exporter = std::make_unique<STEPExporter>(path, options);
+    } catch (...) {
+        ReleaseWorkspace();
+        throw;
+    }
+    exporter->SetEventManager(eventManager);
+    exporter->SetUniverse(universe);
+}
+
+void STEPConsumerImpl::EndProcess() {
+    if (!exporter) return;
+    exporter.reset();
+    fileProperties.reset();
+    ReleaseWorkspace();
+}
+
+void STEPConsumerImpl::Consume(IFile& file) {
+    exporter->AddPendingObject(std::make_unique<STEPConsumerFileHelper>(&file, SupportedExtensions()));
+}
+
+void STEPConsumerImpl::Consume(IAssembly& assembly) {
+    KeepFirstFileProperties(assembly);
+    exporter->AddPendingObject(std::make_unique<STEPConsumerAssemblyHelper>(&assembly, SupportedExtensions()));
+}
+
+void STEPConsumerImpl::Consume(IPart& part) {
+    KeepFirstFileProperties(part);
+    exporter->AddPendingObject(std::make_unique<STEPConsumerPartHelper>(&part, SupportedExtensions()));
+}
+
+void STEPConsumerImpl::KeepFirstFileProperties(const IComponent& component) {
+    if (fileProperties) return;
+    fileProperties = StepConsumerFilePropertyHelper::CreateCopy(component.FileProperties());
+    exporter->SetFallbackFileProperties(fileProperties.get());
+}
+
+void STEPConsumerImpl::EndContainerObjectConsume(const UTF8String& id) {
+    STEPHierarchicalContainerVisitor(*exporter).EndContainer(exporter->FindContainer(id));
+}
+
+}  // namespace corvane
