@@ -13,7 +13,8 @@ namespace corvane {
 class STEPAPExporter {
 public:
     /// AP203 edition 2 stands for every value that is not AP214 or AP242.
-    static std::unique_ptr<STEPAPExporter> For(STEPConsumerOptions::ApplicationProtocalEnum protocol, RoseDesign& design);
+    static std::unique_ptr<STEPAPExporter> For(STEPConsumerOptions::ApplicationProtocalEnum protocol,
+                                               RoseDesign& design);
 
     STEPAPExporter(const STEPAPExporter&) = delete;
     STEPAPExporter& operator=(const STEPAPExporter&) = delete;
@@ -30,7 +31,8 @@ public:
 protected:
     STEPAPExporter(RoseDesign& design, std::string_view schemaName) : design(design), schemaName(schemaName) {}
 
-    stp_application_context CreateContext(std::string_view application, std::string_view modelSchemaName, int year) const;
+    stp_application_context CreateContext(std::string_view application, std::string_view modelSchemaName,
+                                          int year) const;
 
 private:
     RoseDesign& design;

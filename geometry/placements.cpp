@@ -8,7 +8,8 @@ void FillAxis2PlacementLocationAndAxis(const Position& origin, const Vector& axi
     placement.location(MakeCartesianPoint(origin, "Origin")).axis(MakeDirection(axis, "center_axis"));
 }
 
-void FillAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref, stp_axis2_placement_3d placement) {
+void FillAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref,
+                          stp_axis2_placement_3d placement) {
     FillAxis2PlacementLocationAndAxis(origin, axis, placement);
     placement.ref_direction(MakeDirection(ref, "ref_axis"));
 }
@@ -21,7 +22,8 @@ stp_axis2_placement_3d MakeAxis2Placement3d(const Position& origin, const Vector
 
 stp_axis2_placement_3d MakeAxis2Placement3dFromMatrix(const Matrix3d& matrix) {
     const Transf& transform = matrix.CorvaneTransf();
-    return MakeAxis2Placement3d(Position{} + transform.Translation(), transform.Affine().Row(2), transform.Affine().Row(0));
+    return MakeAxis2Placement3d(Position{} + transform.Translation(), transform.Affine().Row(2),
+                                transform.Affine().Row(0));
 }
 
 stp_conic MakeConic(const Position& centre, const Vector& axis, const Vector& ref, double radius, double ratio) {
@@ -49,7 +51,8 @@ stp_trimmed_curve MakeTrimmedCurve(stp_curve basis, double parameter1, double pa
         .trim_1({MakeCartesianPoint(point1, ""), parameter(parameter1)})
         .trim_2({MakeCartesianPoint(point2, ""), parameter(parameter2)})
         .sense_agreement(sense)
-        .master_representation(withParameters ? stp_trimming_preference::parameter : stp_trimming_preference::cartesian);
+        .master_representation(withParameters ? stp_trimming_preference::parameter
+                                              : stp_trimming_preference::cartesian);
 }
 
 }  // namespace corvane

@@ -18,7 +18,8 @@ inline stp_direction MakeDirection(const Vector& ratios, rose::Text name = {}) {
 }
 
 void FillAxis2PlacementLocationAndAxis(const Position& origin, const Vector& axis, stp_axis2_placement_3d placement);
-void FillAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref, stp_axis2_placement_3d placement);
+void FillAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref,
+                          stp_axis2_placement_3d placement);
 
 /// A new, unnamed placement, filled by `FillAxis2Placement3d`.
 stp_axis2_placement_3d MakeAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref);

@@ -1,0 +1,81 @@
+#include "geometry/placements.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "exporter/constructors.h"
+#include "exporter/exporter.h"
+#include "tests/support/export.h"
+#include "tests/support/output.h"
+
+namespace {
+
+using namespace corvane;
+using namespace support;
+using testing::ElementsAre;
+
+/// The file of an exporter in whose design `make` ran.
+template <class Make>
+StepFile FileOf(const std::filesystem::path& path, const Make& make, const EventManager* events = nullptr) {
+    {
+        const Options options = Ap242();
+        STEPExporter exporter(ConsumerPath(path), options);
+        exporter.SetEventManager(events);
+        make();
+    }
+    return StepFile(path);
+}
+
+TEST(Placements, MakeConicsLinesAndTrims) {
+    const StepFile file = FileOf(OutputPath(), [] {
+        MakeConic({1, 2, 3}, {0, 0, 2}, {1, 0, 0}, 4, 1 + 1e-9);
+        MakeConic({}, {0, 0, 1}, {1, 0, 0}, 4, 0.5);
+        const stp_line line = MakeLine({1, 2, 3}, {0, 0, 5});
+        MakeTrimmedCurve(line, 0, 2, {1, 2, 3}, {1, 2, 13}, true, true);
+        MakeTrimmedCurve(line, 0, 2, {1, 2, 3}, {1, 2, 13}, false, false);
+        MakeAxis2Placement3dFromMatrix(Matrix3d::FromAxes({7, 8, 9}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0})).name("turned");
+    });
+    EXPECT_EQ(file.One("CIRCLE").Expand(),
+              "CIRCLE('',AXIS2_PLACEMENT_3D('',CARTESIAN_POINT('Origin',(1.,2.,3.)),"
+              "DIRECTION('center_axis',(0.,0.,2.)),DIRECTION('ref_axis',(1.,0.,0.))),4.)");
+    EXPECT_EQ(file.One("ELLIPSE").Expand(0), "ELLIPSE('',AXIS2_PLACEMENT_3D,4.,2.)");
+    EXPECT_EQ(file.One("LINE").Expand(),
+              "LINE('',CARTESIAN_POINT('',(1.,2.,3.)),VECTOR('',DIRECTION('',(0.,0.,1.)),5.))");
+    EXPECT_THAT(Expand(file.All("TRIMMED_CURVE"), 0),
+                ElementsAre("TRIMMED_CURVE('',LINE,(CARTESIAN_POINT,PARAMETER_VALUE(0.)),"
+                            "(CARTESIAN_POINT,PARAMETER_VALUE(2.)),.T.,.PARAMETER.)",
+                            "TRIMMED_CURVE('',LINE,(CARTESIAN_POINT),(CARTESIAN_POINT),.F.,.CARTESIAN.)"));
+    EXPECT_EQ(file.Named("AXIS2_PLACEMENT_3D", "turned").Expand(),
+              "AXIS2_PLACEMENT_3D('turned',CARTESIAN_POINT('Origin',(7.,8.,9.)),"
+              "DIRECTION('center_axis',(1.,0.,0.)),DIRECTION('ref_axis',(0.,1.,0.)))");
+}
+
+TEST(Placements, NumbersThatAreNotFiniteAreLeftUnsetWithOneWarning) {
+    using Limits = std::numeric_limits<double>;
+    EventLog events;
+    const StepFile file = FileOf(
+        FaultyOutputPath(),
+        [] {
+            MakeCartesianPoint({Limits::quiet_NaN(), 1, Limits::infinity()});
+        },
+        &events);
+    EXPECT_EQ(file.One("CARTESIAN_POINT").Expand(), "CARTESIAN_POINT('',($,1.,$))");
+    EXPECT_THAT(events.warnings, ElementsAre(testing::HasSubstr("not finite")));
+    EXPECT_THAT(events.fileErrors, testing::IsEmpty());
+}
+
+TEST(Constructors, SetBothEndsOfARelationshipOrNeither) {
+    const StepFile file = FileOf(FaultyOutputPath(), [] {
+        const stp_draughting_model model = MakeDraughtingModel("model");
+        MakeShapeRepresentationRelationship("both", "", Create<stp_shape_representation>(), model);
+        MakeShapeRepresentationRelationship("null", "", model, nullptr);
+        MakeShapeRepresentationRelationship("item", {}, model, MakeCartesianPoint({}));
+    });
+    EXPECT_THAT(Expand(file.All("SHAPE_REPRESENTATION_RELATIONSHIP"), 0),
+                ElementsAre("SHAPE_REPRESENTATION_RELATIONSHIP('both','',SHAPE_REPRESENTATION,DRAUGHTING_MODEL)",
+                            "SHAPE_REPRESENTATION_RELATIONSHIP('null','',$,$)",
+                            "SHAPE_REPRESENTATION_RELATIONSHIP('item',$,$,$)"));
+}
+
+}  // namespace
