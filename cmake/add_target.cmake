@@ -18,18 +18,6 @@ function(corvane_add_target name kind)
         list(FILTER sources EXCLUDE REGEX "${arg_EXCEPT}")
     endif()
 
-    # A target without sources is an empty stand-in. Remove this block once every folder has some.
-    if(arg_OBJECTS)
-        get_target_property(objects_type ${arg_OBJECTS} TYPE)
-    endif()
-    if(NOT sources AND NOT objects_type STREQUAL "OBJECT_LIBRARY")
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/include)
-        list(FILTER arg_LINK EXCLUDE REGEX "^(PUBLIC|PRIVATE)$")
-        target_link_libraries(${name} INTERFACE ${arg_LINK})
-        return()
-    endif()
-
     if(kind STREQUAL "EXECUTABLE")
         add_executable(${name} ${sources})
     else()
