@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace rose {
@@ -17,9 +19,11 @@ public:
     /// Throws std::bad_alloc, and then leaves the arena as it was.
     std::byte* allocate(std::size_t size) {
         size = Aligned(size);
-        if (size > static_cast<std::size_t>(limit - next)) return allocateBlock(size);
-        next += size;
-        return next - size;
+        const bool fits = size <= static_cast<std::size_t>(limit - next);
+        std::byte* start = fits ? std::exchange(next, next + size) : allocateBlock(size);
+        // Zeroed here and not by the block, so that the unused end of a block is never touched and costs no memory.
+        std::fill_n(start, size, std::byte{});
+        return start;
     }
 
     std::size_t blockCount() const { return blocks.size(); }
