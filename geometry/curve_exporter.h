@@ -1,0 +1,33 @@
+#pragma once
+
+#include "corvane/curve_data.h"
+#include "corvane/topology.h"
+#include "step/schema.h"
+
+namespace corvane {
+
+/// Turns one curve into a STEP curve in the current design. It borrows its data and keeps no cache: each call makes a
+/// new curve. A call that answers null has created nothing.
+class STEPCurveExporter {
+public:
+    /// With `endPointEdge`, a straight curve's line runs from that edge's start vertex to its end vertex. With
+    /// `linesAsPolylines`, `Export` writes a straight curve as a polyline of its two ends.
+    explicit STEPCurveExporter(const ICurveData* data, const IEdgeData* endPointEdge = nullptr,
+                               bool linesAsPolylines = false)
+        : linesAsPolylines(linesAsPolylines), data(data), endPointEdge(endPointEdge) {}
+
+    /// The curve, trimmed to its bounds. Null without data, when a getter that the curve depends on fails, for an
+    /// intersection curve, and for a composite that contains itself or a segment that can't be made.
+    stp_curve Export() const;
+
+    /// The untrimmed line, conic or B-spline of an edge; an intersection curve is written as its approximation.
+    /// Null for any other kind, and when a getter fails.
+    stp_curve ExportCurveData() const;
+
+private:
+    bool linesAsPolylines;
+    const ICurveData* data;
+    const IEdgeData* endPointEdge;
+};
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "corvane/base_data.h"
+#include "corvane/math_util.h"
+
+namespace corvane {
+
+/// A knot vector as STEP holds it: the distinct values in ascending order, and how often each occurs.
+struct Knots {
+    std::vector<double> values;
+    std::vector<int> multiplicities;
+};
+
+/// Reads a knot vector through two getters of `data`. Knots that follow one another within 1e-10 of the first of them
+/// count as that one. None when a getter fails, a knot is not finite, or there are no knots.
+template <class Data>
+std::optional<Knots> ReadKnots(const Data& data, DataReturnCodeEnum (Data::*countKnots)(int&) const,
+                               DataReturnCodeEnum (Data::*knotAt)(int, double&) const) {
+    int count = 0;
+    if (!Succeeded((data.*countKnots)(count)) || count <= 0) return std::nullopt;
+
+    std::map<double, int> runs;
+    auto run = runs.end();
+    for (int i = 0; i < count; ++i) {
+        double knot = 0;
+        if (!Succeeded((data.*knotAt)(i, knot)) || !std::isfinite(knot)) return std::nullopt;
+        if (run == runs.end() || !MathUtil::IsEqual(knot, run->first, MathUtil::kZEROTOLERANCE)) {
+            run = runs.try_emplace(runs.end(), knot, 0);
+        }
+        ++run->second;
+    }
+
+    Knots knots;
+    for (const auto& [value, multiplicity] : runs) {
+        knots.values.push_back(value);
+        knots.multiplicities.push_back(multiplicity);
+    }
+    return knots;
+}
+
+}  // namespace corvane
