@@ -8,6 +8,7 @@
 #include "consumer/visitors.h"
 #include "corvane/events.h"
 #include "exporter/exporter.h"
+#include "exporter/registry.h"
 
 namespace corvane {
 namespace {
@@ -76,18 +77,60 @@ void STEPConsumerImpl::Consume(IFile& file) {
 
 void STEPConsumerImpl::Consume(IAssembly& assembly) {
     KeepFirstFileProperties(assembly);
-    exporter->AddPendingObject(std::make_unique<STEPConsumerAssemblyHelper>(&assembly, SupportedExtensions()));
+    auto snapshot = std::make_unique<STEPConsumerAssemblyHelper>(&assembly, SupportedExtensions());
+    exporter->AddAssembly(*snapshot);
+    OpenComponent(std::move(snapshot));
 }
 
 void STEPConsumerImpl::Consume(IPart& part) {
     KeepFirstFileProperties(part);
-    exporter->AddPendingObject(std::make_unique<STEPConsumerPartHelper>(&part, SupportedExtensions()));
+    auto snapshot = std::make_unique<STEPConsumerPartHelper>(&part, SupportedExtensions());
+    exporter->AddPart(*snapshot);
+    OpenComponent(std::move(snapshot));
 }
 
 void STEPConsumerImpl::KeepFirstFileProperties(const IComponent& component) {
     if (fileProperties) return;
     fileProperties = StepConsumerFilePropertyHelper::CreateCopy(component.FileProperties());
     exporter->SetFallbackFileProperties(fileProperties.get());
+}
+
+void STEPConsumerImpl::OpenComponent(std::unique_ptr<IComponent> snapshot) {
+    const IComponent& component = *snapshot;
+    exporter->AddPendingObject(std::move(snapshot));
+    exporter->RegisterComponentHelper(component);
+}
+
+void STEPConsumerImpl::Consume(IInstance& instance) {
+    exporter->AddInstance(std::make_unique<STEPConsumerInstanecHelper>(&instance));
+}
+
+void STEPConsumerImpl::Consume(IGeometry& leaf) {
+    STEPObjectConsumingVisitor(*exporter, leaf).ConsumeInto(exporter->CurrentContainer());
+}
+
+void STEPConsumerImpl::Consume(IGroup& group) {
+    STEPExportRegistry::Instance().AddGroup(group);
+}
+
+void STEPConsumerImpl::Consume(ILayer& layer) {
+    if (options.WantLayer()) STEPExportRegistry::Instance().AddLayer(layer);
+}
+
+void STEPConsumerImpl::Consume(IRenderStyle& style) {
+    STEPExportRegistry::Instance().AddRenderStyle(style);
+}
+
+bool STEPConsumerImpl::Take(const ICamera& camera) {
+    if (!exporter->IsAP242()) return false;
+    STEPExportRegistry::Instance().AddCamera(camera);
+    return true;
+}
+
+bool STEPConsumerImpl::Take(const IView& view) {
+    if (!exporter->IsAP242()) return false;
+    STEPExportRegistry::Instance().AddView(view);
+    return true;
 }
 
 void STEPConsumerImpl::EndContainerObjectConsume(const UTF8String& id) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "corvane/components.h"
+#include "corvane/geometry.h"
+#include "corvane/presentation.h"
 #include "corvane/settings.h"
 #include "step_consumer_options.h"
 
@@ -35,6 +37,14 @@ public:
     void Consume(IFile& file);
     void Consume(IAssembly& assembly);
     void Consume(IPart& part);
+    void Consume(IInstance& instance);
+    void Consume(IGeometry& leaf);
+    void Consume(IGroup& group);
+    void Consume(ILayer& layer);
+    void Consume(IRenderStyle& style);
+    /// True when the object is borrowed until the export ends.
+    bool Take(const ICamera& camera);
+    bool Take(const IView& view);
     void EndContainerObjectConsume(const UTF8String& id);
 
 private:
@@ -43,6 +53,7 @@ private:
     void ReleaseWorkspace();
 
     void KeepFirstFileProperties(const IComponent& component);
+    void OpenComponent(std::unique_ptr<IComponent> snapshot);
 
     /// The implementation that holds the workspace; while none does, the one that was constructed or begun last.
     static inline STEPConsumerImpl* Current = nullptr;

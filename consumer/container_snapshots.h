@@ -70,9 +70,6 @@ private:
 class STEPConsumerFileHelper final : public ContainerSnapshot<IFile> {
 public:
     using ContainerSnapshot::ContainerSnapshot;
-
-    /// Whether the product for the leaves that lie directly in the file has been made.
-    bool hasOwnProduct = false;
 };
 
 class STEPConsumerPartHelper final : public ComponentSnapshot<IPart> {

@@ -1,23 +1,42 @@
 #include "consumer/visitors.h"
 
+#include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
 
+// An open container is always a snapshot of our own, so its interface tells its class.
+
 namespace corvane {
+
+void STEPObjectConsumingVisitor::ConsumeInto(IObject* container) {
+    if (container) container->AcceptVisitor(this);
+}
+
+void STEPObjectConsumingVisitor::Visit(IAssembly* assembly) {
+    exporter.ConsumeObjectInComponent(*assembly, leaf);
+}
+
+void STEPObjectConsumingVisitor::Visit(IFile* file) {
+    exporter.ConsumeObjectInFile(static_cast<STEPConsumerFileHelper&>(*file), leaf);
+}
+
+void STEPObjectConsumingVisitor::Visit(IPart* part) {
+    exporter.ConsumeObjectInComponent(*part, leaf);
+}
 
 void STEPHierarchicalContainerVisitor::EndContainer(IObject* container) {
     if (container) container->AcceptVisitor(this);
 }
 
 void STEPHierarchicalContainerVisitor::Visit(IAssembly* assembly) {
-    exporter.RemovePendingFor(assembly);
+    exporter.EndAssembly(*assembly);
 }
 
 void STEPHierarchicalContainerVisitor::Visit(IFile* file) {
-    exporter.EndFile(file);
+    exporter.EndFile(static_cast<STEPConsumerFileHelper&>(*file));
 }
 
 void STEPHierarchicalContainerVisitor::Visit(IPart* part) {
-    exporter.RemovePendingFor(part);
+    exporter.EndPart(*part);
 }
 
 }  // namespace corvane

@@ -2,7 +2,10 @@
 #include <iterator>
 #include <utility>
 
+#include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
+#include "exporter/exporter_visitor.h"
+#include "exporter/optional_value.h"
 
 namespace corvane {
 
@@ -26,9 +29,102 @@ void STEPExporter::RemovePendingFor(const IObject* container) {
     if (found != openContainers.rend()) openContainers.erase(std::prev(found.base()));
 }
 
-void STEPExporter::EndFile(IFile* file) {
-    WriteFileHeader(file->FileProperties() ? file->FileProperties() : fallbackFileProperties);
-    RemovePendingFor(file);
+void STEPExporter::SetCurrentProductShape(const UTF8String& id) {
+    currentShape = FindOwnerProductShape(id);
+}
+
+void STEPExporter::ConsumeObjectInComponent(const IComponent& component, IObject& leaf) {
+    SetCurrentProductShape(component.Id());
+    hierarchy.RegisterChild(leaf, component);
+    STEPExporterVisitor(*this).Export(leaf);
+    if (rootLengthUnit == UnitTypeEnum::kNone && component.IsRoot()) component.DisplayLengthUnit(rootLengthUnit);
+}
+
+void STEPExporter::ConsumeObjectInFile(STEPConsumerFileHelper& file, IObject& leaf) {
+    if (!file.data) AddFileProduct(file);
+    SetCurrentProductShape(file.Id());
+    STEPExporterVisitor(*this).Export(leaf);
+}
+
+void STEPExporter::AddGeometricSetItems(ItemSpan items) {
+    using ShapeItem =
+        rose::Select<stp_manifold_solid_brep, stp_shell_based_surface_model, stp_tessellated_item, stp_placement>;
+    for (const stp_representation_item item : items) {
+        if (const auto element = As<stp_geometric_set_select>(item)) {
+            GetGeometricSet().elements().add(element);
+        } else if (currentShape && Is<ShapeItem>(item)) {
+            currentShape->AddItem(item);
+        }
+    }
+}
+
+void STEPExporter::PlaceChild(const UTF8String& id) {
+    AddGeometricSetItems(GetObjectItems(id));
+}
+
+void STEPExporter::EndAssembly(const IAssembly& assembly) {
+    SetCurrentProductShape(assembly.Id());
+    for (std::size_t i = 0; i < assembly.CountChildren(); ++i) {
+        const UTF8String id = assembly.ChildAt(i).Id();
+        if (STEPConsumerInstanecHelper* instance = FindInstance(id)) ConsumeObjectInComponent(assembly, *instance);
+        PlaceChild(id);
+    }
+    if (assembly.IsRoot()) RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
+    CloseComponent(assembly);
+}
+
+void STEPExporter::EndPart(const IPart& part) {
+    SetCurrentProductShape(part.Id());
+    if (currentShape) currentShape->singleRepresentation = IsAP242() && !part.ViewSet().IsEmpty();
+    for (std::size_t i = 0; i < part.CountChildren(); ++i) PlaceChild(part.ChildAt(i).Id());
+    defaultStyleIds.Clear();
+    CloseComponent(part);
+}
+
+void STEPExporter::CloseComponent(const IComponent& component) {
+    ResetComponentState();
+    components.erase(component.Id());
+    RemovePendingFor(&component);
+}
+
+void STEPExporter::ResetComponentState() {
+    currentShape = nullptr;
+    geometricSetEntity = nullptr;
+    viewOwners.clear();
+}
+
+std::vector<UTF8String> STEPExporter::CollectFileChildren(const IFile& file) {
+    std::vector<UTF8String> looseIds;
+    for (std::size_t i = 0; i < file.CountChildren(); ++i) {
+        UTF8String id = file.ChildAt(i).Id();
+        if (FindComponent(id)) {
+            RelinkProductDefinition(id);
+        } else if (STEPConsumerInstanecHelper* instance = FindInstance(id)) {
+            // An occurrence needs a parent, so the instance gets a product that holds nothing else.
+            AddInstanceProduct(*instance);
+            currentShape = instance->data;
+            ExportInstance(*instance);
+        } else {
+            looseIds.push_back(std::move(id));
+        }
+    }
+    return looseIds;
+}
+
+void STEPExporter::EndFile(const STEPConsumerFileHelper& file) {
+    const std::vector<UTF8String> looseIds = CollectFileChildren(file);
+    currentShape = file.data;
+    for (const UTF8String& id : looseIds) PlaceChild(id);
+    WriteFileHeader(file.FileProperties() ? file.FileProperties() : fallbackFileProperties);
+    ResetComponentState();
+    if (file.IsRoot()) RootLengthUnit(file);
+    RemovePendingFor(&file);
+}
+
+UnitTypeEnum STEPExporter::RootLengthUnit(const IFile& file) const {
+    if (const auto unit = Specified(file, &IUnit::ModelLengthUnit)) return *unit;
+    ReportError("Missing length unit in root IFile");
+    return rootLengthUnit;
 }
 
 }  // namespace corvane

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "corvane/components.h"
+#include "corvane/geometry.h"
+#include "corvane/unique_name.h"
+#include "exporter/hierarchy.h"
+#include "exporter/item_index.h"
+#include "exporter/product_shape_data.h"
 #include "step/schema.h"
 #include "step_consumer_options.h"
 
@@ -13,9 +21,21 @@ class EventManager;
 class IUniverse;
 class IValueLookup;
 class STEPAPExporter;
+class STEPConsumerAssemblyHelper;
+class STEPConsumerFileHelper;
+class STEPConsumerInstanecHelper;
+class STEPConsumerPartHelper;
+class STEPExportRegistry;
+
+/// Which assignment of a render style an item takes: the style's own, or one that is sure to style curves.
+enum class StyleMode { kOwn, kCurve };
+
+using StyleAssignments = std::vector<stp_presentation_style_assignment>;
 
 /// The one writer of an export. It owns the output design, which is the class library's current one for as long as
 /// the exporter lives, so a process has one exporter at a time. Each section below has a source file of its name.
+///
+/// Every map by id keeps its first registration, and every `Find` answers null for an id that it does not know.
 class STEPExporter final {
 public:
     // Lifecycle
@@ -51,7 +71,17 @@ public:
     /// Closes a container and deletes it.
     void RemovePendingFor(const IObject* container);
 
-    void EndFile(IFile* file);
+    void ConsumeObjectInComponent(const IComponent& component, IObject& leaf);
+    /// A file gets a product of its own at its first leaf.
+    void ConsumeObjectInFile(STEPConsumerFileHelper& file, IObject& leaf);
+
+    /// The end steps place the items of the container's children, and then delete it.
+    void EndAssembly(const IAssembly& assembly);
+    void EndPart(const IPart& part);
+    void EndFile(const STEPConsumerFileHelper& file);
+
+    /// The product of the component whose leaf or end step is being handled, or null.
+    STEPProductShapeData* CurrentProductShape() const { return currentShape; }
 
     // Header
 
@@ -62,26 +92,180 @@ public:
     /// which may be null.
     void WriteFileHeader(const FileProperties* properties);
 
+    // Products
+
+    void AddAssembly(STEPConsumerAssemblyHelper& assembly);
+    void AddPart(STEPConsumerPartHelper& part);
+    /// Keeps an instance until a container that lists it ends.
+    void AddInstance(std::unique_ptr<STEPConsumerInstanecHelper> instance);
+    /// The component must be an open container.
+    void RegisterComponentHelper(const IComponent& component);
+    /// Says which product a component or a callout belongs to.
+    void RegisterProductShape(const UTF8String& id, STEPProductShapeData* data);
+
+    /// Finds a component only while it is open.
+    const IComponent* FindComponent(const UTF8String& id) const;
+    STEPConsumerInstanecHelper* FindInstance(const UTF8String& id) const;
+    STEPProductShapeData* FindProductData(const UTF8String& id) const;
+    /// The product of the component that listed this child first.
+    STEPProductShapeData* FindCalloutOwner(const UTF8String& calloutId) const;
+    STEPProductShapeData* FindOwnerProductShape(const UTF8String& id) const;
+
+    // Occurrences
+
+    /// Places the instance's component in the current one.
+    void ExportInstance(const IInstance& instance);
+    stp_next_assembly_usage_occurrence FindNextAssemblyUsageOccurrence(const UTF8String& instanceId) const;
+
+    // Leaves
+
+    /// Each records its items under the leaf's id, for the end step to place, unless that id has items already.
+    void ExportCurve(const ICurve& curve);
+    void ExportPoint(const IPoint& point);
+    void ExportPointCloud(const IPointCloud& cloud);
+    void ExportCoordSys(const ICoordSys& system);
+
+    /// Names the items if a name is given, styles those that have no style yet, and hides them unless `visible`.
+    void StyleItems(ItemSpan items, const IdSet& styleIds, bool visible, rose::Text name = {});
+    /// False also for an object in a hidden set or sketch.
+    bool IsObjectVisible(const IGeometry& object) const;
+
+    // Styles
+
+    /// Ids without a style are skipped.
+    StyleAssignments FindStyleAssignments(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
+    /// The same, but with a null-style assignment where there would be none.
+    StyleAssignments StyleAssignmentsOrNull(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
+    stp_presentation_style_assignment NullStyleAssignment();
+
+    /// Null for an item that is styled already, and without style ids unless `force`. With `overRidden`, the result is
+    /// an `over_riding_styled_item`.
+    stp_styled_item CreateStyledItem(stp_representation_item item, const IdSet& styleIds, bool force = false,
+                                     StyleMode mode = StyleMode::kOwn, stp_styled_item overRidden = {});
+    stp_styled_item FindStyledItem(stp_representation_item item) const;
+    /// The styled `mapped_item` that stands for a whole representation, made once, with the null style.
+    stp_styled_item StyleRepresentationMap(stp_representation representation);
+    void AddInvisibleItem(stp_invisible_item item);
+
+    // Item index
+
+    /// The items made for an object, or for one of its PMI targets; empty when there are none.
+    ItemSpan GetObjectItems(const UTF8String& objectId) const;
+    ItemSpan GetSubEntityItems(const UTF8String& objectId, const UTF8String& subEntityId) const;
+
+    void RegisterItemRepresentation(stp_representation_item item, stp_shape_representation representation);
+    void RegisterItemOwner(stp_representation_item item, STEPProductShapeData& data);
+    void RegisterCalloutOccurrences(const UTF8String& calloutId, std::vector<stp_annotation_occurrence> occurrences);
+    std::span<const stp_annotation_occurrence> CalloutOccurrences(const UTF8String& calloutId) const;
+    void AddDeferredReference(stp_item_identified_representation_usage entity, ItemList candidates, bool viaItemMap);
+
 private:
     // Lifecycle
 
     void Initialize();
+    void CompleteDesign();
     bool WriteFile();
 
     UTF16String path;
     const STEPConsumerOptions& options;
     const EventManager* eventManager = nullptr;
     const IUniverse* universe = nullptr;
+    STEPExportRegistry& registry;
     RoseDesign design;
     std::unique_ptr<STEPAPExporter> apExporter;
 
     // Containers
 
+    void SetCurrentProductShape(const UTF8String& id);
+    void PlaceChild(const UTF8String& id);
+    /// Curves and points go into the current "GEOSET", other geometry into the current product.
+    void AddGeometricSetItems(ItemSpan items);
+    /// Writes the file's instances, and answers the children that are neither instances nor open components.
+    std::vector<UTF8String> CollectFileChildren(const IFile& file);
+    /// Warns when the file names no unit.
+    UnitTypeEnum RootLengthUnit(const IFile& file) const;
+    void CloseComponent(const IComponent& component);
+    void ResetComponentState();
+
     std::vector<std::unique_ptr<IObject>> openContainers;
+    STEPProductShapeData* currentShape = nullptr;
+    STEPComponentHierarchy hierarchy;
+    /// The display unit of the first root component that has one.
+    UnitTypeEnum rootLengthUnit = UnitTypeEnum::kNone;
 
     // Header
 
     const FileProperties* fallbackFileProperties = nullptr;
+
+    // Products
+
+    stp_application_context GetApplicationContext();
+    stp_product_context GetProductContext();
+    stp_product_definition_context GetProductDefinitionContext();
+    ProductEntities CreateProductEntities(const UTF8String& productId, const UTF8String& name,
+                                          const UTF8String& description, const UTF8String& versionId,
+                                          const IUnit& units);
+    ProductEntities CreateProductStructure(const UTF8String& name, const FileProperties* properties,
+                                           const IUnit& units);
+    /// Makes a product. For an id that has one already, the answer is the earlier record.
+    STEPProductShapeData* CreateProductShapeData(const IObject& object, const IUnit& units,
+                                                 const FileProperties* properties, IdSet childIds);
+    STEPProductShapeData* AddComponent(const IComponent& component, const IdSet& childIds);
+    void AddFileProduct(STEPConsumerFileHelper& file);
+    void AddInstanceProduct(STEPConsumerInstanecHelper& instance);
+    void RelinkProductDefinition(const UTF8String& componentId);
+    /// The current component's "GEOSET", made on first use.
+    stp_geometric_set GetGeometricSet();
+
+    UniqueName uniqueName{"_"};
+    /// Snapshots die at their container's end, so the maps that outlast it point to these records.
+    std::map<UTF8String, std::unique_ptr<STEPProductShapeData>> productData;
+    std::unordered_map<UTF8String, STEPProductShapeData*> productShapes;
+    std::unordered_map<UTF8String, STEPProductShapeData*> childOwners;
+    std::unordered_map<UTF8String, const IComponent*> components;
+    std::unordered_map<UTF8String, std::unique_ptr<STEPConsumerInstanecHelper>> instances;
+    stp_product_definition_formation firstFormation;
+    stp_shape_representation rootShapeRepresentation;
+    stp_geometric_set geometricSetEntity;
+    /// The open part's styles, for its bodies that name none.
+    IdSet defaultStyleIds;
+
+    // Leaves
+
+    void NoteIfHidden(const IObject& object, const IVisible& visibility);
+    /// False for a leaf that has been converted before.
+    bool BeginLeaf(const IGeometry& leaf);
+    bool IsVisibleThroughGeometricSets(const UTF8String& id) const;
+
+    /// The set or sketch that listed a member first.
+    std::unordered_map<UTF8String, UTF8String> enclosingSet;
+
+    // Styles
+
+    std::unordered_map<stp_representation_item, stp_styled_item> styledItems;
+    std::unordered_map<stp_representation, stp_styled_item> mapStyledItems;
+    stp_invisibility invisibility;
+
+    // Item index
+
+    /// Answers what is recorded under the id afterwards.
+    ItemSpan RecordItems(const UTF8String& objectId, ItemList items);
+    /// Replaces the object's earlier map.
+    void SetPMITargetMap(const UTF8String& objectId, ItemsById items);
+    STEPProductShapeData* RegisterProductData(std::unique_ptr<STEPProductShapeData> data);
+    void RegisterOwnedIds(const IdSet& viewIds, const UTF8String& ownerId);
+    stp_representation FindItemRepresentation(stp_representation_item item) const;
+    stp_representation FindRepresentationOfItem(stp_representation_item item) const;
+    void ResolveDeferredReferences();
+
+    ItemsById objectItems;
+    std::unordered_map<UTF8String, ItemsById> subEntityItems;
+    std::unordered_map<stp_representation_item, stp_shape_representation> itemRepresentation;
+    /// Of the products that hold an item, the one whose id sorts first.
+    std::unordered_map<stp_representation_item, STEPProductShapeData*> itemOwners;
+    std::unordered_map<UTF8String, UTF8String> viewOwners;
+    std::unordered_map<UTF8String, std::vector<stp_annotation_occurrence>> calloutOccurrences;
+    std::vector<PendingReference> deferredReferences;
 };
 
 }  // namespace corvane

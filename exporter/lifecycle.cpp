@@ -1,9 +1,11 @@
 #include <utility>
 
+#include "consumer/container_snapshots.h"
 #include "corvane/events.h"
 #include "corvane/values.h"
 #include "exporter/ap_exporter.h"
 #include "exporter/exporter.h"
+#include "exporter/registry.h"
 #include "step/writer.h"
 
 namespace corvane {
@@ -23,7 +25,10 @@ void PostFileError(const EventManager* eventManager, const UTF16String& path) no
 }  // namespace
 
 STEPExporter::STEPExporter(UTF16String path, const STEPConsumerOptions& options)
-    : path(std::move(path)), options(options), design(this->path.ToUTF8().Str()) {
+    : path(std::move(path)),
+      options(options),
+      registry(STEPExportRegistry::Instance()),
+      design(this->path.ToUTF8().Str()) {
     Initialize();
 }
 
@@ -36,13 +41,20 @@ void STEPExporter::Initialize() {
 
 STEPExporter::~STEPExporter() {
     try {
+        CompleteDesign();
         if (!WriteFile()) PostFileError(eventManager, path);
     } catch (...) {
         PostFileError(eventManager, path);
     }
+    registry.Clear();
 }
 
 // An item that was given no name needs no pass of its own: the class library writes it with the empty one.
+void STEPExporter::CompleteDesign() {
+    for (const auto& [id, data] : productData) data->FlushRepresentations();
+    ResolveDeferredReferences();
+}
+
 bool STEPExporter::WriteFile() {
     const bool compress = options.WantCompression();
     design.format = compress ? RoseFormat::kStepZip : RoseFormat::kStep;

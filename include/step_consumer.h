@@ -53,6 +53,30 @@ public:
     ConsumptionReturnTypeEnum Consume(IAssembly* assembly) override;
     ConsumptionReturnTypeEnum Consume(IPart* part) override;
 
+    /// A placement of a component, which is written when the container that lists it ends.
+    ConsumptionReturnTypeEnum Consume(IInstance* instance) override;
+
+    /// Geometry. It belongs to the container opened last, and is dropped when none is open.
+    ConsumptionReturnTypeEnum Consume(IBrep* brep) override;
+    ConsumptionReturnTypeEnum Consume(ICoordSys* coordSys) override;
+    ConsumptionReturnTypeEnum Consume(ICurve* curve) override;
+    ConsumptionReturnTypeEnum Consume(IGeometricSet* set) override;
+    ConsumptionReturnTypeEnum Consume(IPoint* point) override;
+    ConsumptionReturnTypeEnum Consume(IPointCloud* cloud) override;
+    ConsumptionReturnTypeEnum Consume(IPolygonMesh* mesh) override;
+    ConsumptionReturnTypeEnum Consume(ISketch* sketch) override;
+    ConsumptionReturnTypeEnum Consume(IWorkPlane* plane) override;
+
+    /// Presentation, which other objects name by id or which names them.
+    ConsumptionReturnTypeEnum Consume(IGroup* group) override;
+    ConsumptionReturnTypeEnum Consume(ILayer* layer) override;
+    ConsumptionReturnTypeEnum Consume(IRenderStyle* style) override;
+
+    /// Under AP242 these answer kRetained, and the host keeps the object alive until the export has ended.
+    /// Under the other protocols they are ignored.
+    ConsumptionReturnTypeEnum Consume(ICamera* camera) override;
+    ConsumptionReturnTypeEnum Consume(IView* view) override;
+
 private:
     std::unique_ptr<STEPConsumerImpl> impl;
 };

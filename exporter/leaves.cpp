@@ -1,0 +1,78 @@
+#include <bit>
+#include <utility>
+
+#include "exporter/exporter.h"
+#include "exporter/registry.h"
+#include "geometry/curve_exporter.h"
+#include "geometry/placements.h"
+
+namespace corvane {
+
+void STEPExporter::NoteIfHidden(const IObject& object, const IVisible& visibility) {
+    if (!visibility.IsVisible()) registry.AddHiddenId(object.Id());
+}
+
+bool STEPExporter::BeginLeaf(const IGeometry& leaf) {
+    if (objectItems.contains(leaf.Id())) return false;
+    NoteIfHidden(leaf, leaf);
+    return true;
+}
+
+void STEPExporter::ExportCurve(const ICurve& curve) {
+    if (!BeginLeaf(curve)) return;
+    ItemList items;
+    for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
+        const ICurveData* data = curve.CurveDataAt(i);
+        if (const stp_curve made = STEPCurveExporter(data).Export()) items.emplace_back(made);
+    }
+    if (!items.empty()) StyleItems(RecordItems(curve.Id(), std::move(items)), curve.Styles(), IsObjectVisible(curve));
+}
+
+void STEPExporter::ExportPoint(const IPoint& point) {
+    if (!BeginLeaf(point)) return;
+    const stp_cartesian_point item = MakeCartesianPoint({point.X(), point.Y(), point.Z()}, "");
+    StyleItems(RecordItems(point.Id(), {item}), {}, IsObjectVisible(point));
+}
+
+void STEPExporter::ExportPointCloud(const IPointCloud& cloud) {
+    if (!BeginLeaf(cloud)) return;
+    ItemList items;
+    for (std::size_t i = 0; i < cloud.CountPoints(); ++i) items.emplace_back(MakeCartesianPoint(cloud.PointAt(i), ""));
+    if (!items.empty()) StyleItems(RecordItems(cloud.Id(), std::move(items)), {}, IsObjectVisible(cloud));
+}
+
+void STEPExporter::ExportCoordSys(const ICoordSys& system) {
+    if (!BeginLeaf(system)) return;
+    const UnitVector x = system.XDirection();
+    const UnitVector z = x.Cross(UnitVector(system.YDirection()));
+    const stp_axis2_placement_3d placement = MakeAxis2Placement3d(system.Origin(), z, x);
+    StyleItems(RecordItems(system.Id(), {placement}), system.Styles(), system.IsVisible(), system.Name().ToUTF8());
+}
+
+void STEPExporter::StyleItems(ItemSpan items, const IdSet& styleIds, bool visible, rose::Text name) {
+    for (const stp_representation_item item : items) {
+        if (name.isSet()) item.name(name);
+        if (visible && styleIds.IsEmpty()) continue;
+        stp_styled_item styled = FindStyledItem(item);
+        if (!styled) styled = CreateStyledItem(item, styleIds, !visible);
+        if (!visible) AddInvisibleItem(styled);
+    }
+}
+
+bool STEPExporter::IsObjectVisible(const IGeometry& object) const {
+    return object.IsVisible() && IsVisibleThroughGeometricSets(object.Id());
+}
+
+bool STEPExporter::IsVisibleThroughGeometricSets(const UTF8String& id) const {
+    // Sets may enclose each other. A mark that moves up after 1, 2, 4 ... steps is met again in any circle.
+    auto mark = enclosingSet.end();
+    std::size_t steps = 0;
+    for (auto link = enclosingSet.find(id); link != enclosingSet.end() && link != mark;
+         link = enclosingSet.find(link->second)) {
+        if (registry.IsHidden(link->second)) return false;
+        if (std::has_single_bit(++steps)) mark = link;
+    }
+    return true;
+}
+
+}  // namespace corvane

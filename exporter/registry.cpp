@@ -1,0 +1,146 @@
+#include "exporter/registry.h"
+
+#include <utility>
+
+#include "exporter/constructors.h"
+#include "exporter/item_index.h"
+#include "exporter/optional_value.h"
+
+namespace corvane {
+namespace {
+
+std::string_view FontName(LineFontEnum font) {
+    switch (font) {
+        case LineFontEnum::kDashed: return "dashed";
+        case LineFontEnum::kDotted: return "dotted";
+        case LineFontEnum::kChain: return "chain";
+        case LineFontEnum::kChainDoubleDash: return "chain double dash";
+        default: return "continuous";
+    }
+}
+
+std::string_view MarkerName(MarkerEnum marker) {
+    switch (marker) {
+        case MarkerEnum::kAsterisk: return "asterisk";
+        case MarkerEnum::kCircle: return "circle";
+        case MarkerEnum::kPlus: return "plus";
+        case MarkerEnum::kSquare: return "square";
+        case MarkerEnum::kTriangle: return "triangle";
+        case MarkerEnum::kX: return "x";
+        default: return "dot";
+    }
+}
+
+template <class Item>
+Item GetPreDefined(std::map<std::string_view, Item>& made, std::string_view name) {
+    Item& item = made[name];
+    if (!item) item = Create<Item>().name(name);
+    return item;
+}
+
+stp_colour MakeColour(rose::Text name, const std::optional<Color>& colour) {
+    if (!colour) return nullptr;
+    return MakeColourRgb(name, colour->FractionRed(), colour->FractionGreen(), colour->FractionBlue());
+}
+
+stp_size_select SizeOf(std::optional<double> size) {
+    return size ? stp_size_select(stp_positive_length_measure(*size)) : stp_size_select();
+}
+
+stp_surface_style_usage CreateSurfaceStyleUsage(rose::Text name, const Color& color, const IRenderStyle& style) {
+    const stp_colour colour = MakeColour(name, color);
+    const auto fill = Create<stp_fill_area_style>().name(name).fill_styles({MakeFillAreaStyleColour(name, colour)});
+    const auto side =
+        Create<stp_surface_side_style>().name("").styles({Create<stp_surface_style_fill_area>().fill_area(fill)});
+    if (const auto opacity = Specified(style, &IRenderStyle::Opacity)) {
+        const auto transparent = Create<stp_surface_style_transparent>().transparency(1.0 - *opacity);
+        side.styles().add(
+            Create<stp_surface_style_rendering_with_properties>().surface_colour(colour).properties({transparent}));
+    }
+    return Create<stp_surface_style_usage>().side(stp_surface_side::both).style(side);
+}
+
+}  // namespace
+
+STEPExportRegistry& STEPExportRegistry::Instance() {
+    static STEPExportRegistry registry;
+    return registry;
+}
+
+void STEPExportRegistry::AddRenderStyle(const IRenderStyle& style) {
+    UTF8String id = style.Id();
+    if (renderStyles.contains(id)) return;
+    const auto colour = Specified(style, &IRenderStyle::StyleColor);
+    const auto font = Specified(style, &IRenderStyle::LineFontCode);
+    const auto width = Specified(style, &IRenderStyle::LineWidth);
+    const auto marker = Specified(style, &IRenderStyle::MarkerCode);
+    const auto size = Specified(style, &IRenderStyle::MarkerSize);
+    const bool forCurves = font || width;
+    const bool forPoints = marker || size;
+    const bool targetsSurfaces = Specified(style, &IRenderStyle::TargetCode) == StyleTargetEnum::kSurface;
+    if (!colour && !forCurves && !forPoints) return;
+
+    const UTF8String name = style.Name().ToUTF8();
+    const auto assignment = Create<stp_presentation_style_assignment>();
+    if (forCurves) assignment.styles().add(CurveStyle(name, colour, font, width));
+    if (forPoints) assignment.styles().add(PointStyle(name, colour, marker, size));
+    if (colour && (targetsSurfaces || (!forCurves && !forPoints))) {
+        assignment.styles().add(CreateSurfaceStyleUsage(name, *colour, style));
+    }
+    renderStyles.try_emplace(std::move(id), RenderStyleRecord{assignment, colour, forCurves});
+}
+
+stp_curve_style STEPExportRegistry::CurveStyle(rose::Text name, const std::optional<Color>& colour,
+                                               std::optional<LineFontEnum> font, std::optional<double> width) {
+    const stp_colour rgb = MakeColour(name, colour);
+    return MakeCurveStyle(name, font ? GetPreDefined(curveFonts, FontName(*font)) : nullptr, SizeOf(width), rgb);
+}
+
+stp_point_style STEPExportRegistry::PointStyle(rose::Text name, const std::optional<Color>& colour,
+                                               std::optional<MarkerEnum> marker, std::optional<double> size) {
+    const stp_colour rgb = MakeColour(name, colour);
+    const auto symbol = marker ? GetPreDefined(pointMarkers, MarkerName(*marker)) : nullptr;
+    return Create<stp_point_style>().name(name).marker(symbol).marker_size(SizeOf(size)).marker_colour(rgb);
+}
+
+stp_presentation_style_assignment STEPExportRegistry::FindStyleAssignment(const UTF8String& styleId) const {
+    const auto record = renderStyles.find(styleId);
+    return record == renderStyles.end() ? nullptr : record->second.assignment;
+}
+
+stp_presentation_style_assignment STEPExportRegistry::CurveStyleAssignment(const UTF8String& styleId) {
+    const auto record = renderStyles.find(styleId);
+    if (record == renderStyles.end()) return nullptr;
+    if (record->second.hasCurveStyle) return record->second.assignment;
+    stp_presentation_style_assignment& assignment = curveStyleAssignments[styleId];
+    if (!assignment) {
+        const stp_curve_style thinLine = CurveStyle("", record->second.colour, LineFontEnum::kContinuous, 0.0);
+        assignment = Create<stp_presentation_style_assignment>().styles({thinLine});
+    }
+    return assignment;
+}
+
+void STEPExportRegistry::AddGroup(const IGroup& group) {
+    groupHelpers.push_back(std::make_unique<STEPConsumerGroupHelper>(&group));
+}
+
+void STEPExportRegistry::AddLayer(const ILayer& layer) {
+    const IdSet associated = layer.AssociatedIds();
+    STEPConsumerLayerHelper*& helper =
+        layersByKey[{layer.LayerNumber(), layer.IsVisible(), {associated.begin(), associated.end()}}];
+    if (helper) {
+        helper->MergeMembers(layer.MemberIds());
+    } else {
+        helper = layerHelpers.emplace_back(std::make_unique<STEPConsumerLayerHelper>(&layer)).get();
+    }
+}
+
+const ICamera* STEPExportRegistry::FindCamera(const UTF8String& id) const {
+    return FindOrNull(cameras, id);
+}
+
+const IView* STEPExportRegistry::FindView(const UTF8String& id) const {
+    return FindOrNull(views, id);
+}
+
+}  // namespace corvane
