@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "tests/support/export.h"
+
+namespace {
+
+using namespace support;
+using corvane::Matrix3d;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+host::Model NestedAssembly() {
+    host::Model model;
+    host::Part& pin = model.AddPart(u"Pin");
+    pin.Add(host::Point(1, 0, 0));
+    host::Part& nut = model.AddPart(u"Nut");
+    nut.SetUnit(corvane::UnitTypeEnum::kInch);
+    host::Assembly& joint = model.AddAssembly(u"Joint");
+    joint.Place(pin).name = u"pin";
+    joint.Place(nut, Matrix3d::Translation({0, 0, 5}) * Matrix3d::Scaled(2)).name = u"nut";
+    host::Assembly& top = model.AddAssembly(u"Top");
+    top.Place(joint, Matrix3d::Translation({10, 0, 0}) * Matrix3d::Rotation({0, 0, 1}, std::numbers::pi / 2)).name =
+        u"left";
+    top.Place(joint, Matrix3d::Rotation({1, 0, 0}, std::numbers::pi / 2)).name = u"right";
+    return model;
+}
+
+Value MainRepresentation(const StepFile& file, const Value& definition) {
+    return file.OneUser(file.OneUser(definition, "PRODUCT_DEFINITION_SHAPE"), "SHAPE_DEFINITION_REPRESENTATION")[1];
+}
+
+/// Checks the links around an occurrence, and answers "parent>child", the location, the axis and the x direction.
+std::string Describe(const StepFile& file, const std::string& name) {
+    const Value occurrence = file.Named("NEXT_ASSEMBLY_USAGE_OCCURRENCE", name);
+    for (const int text : {1, 2, 5}) EXPECT_EQ(occurrence[text].Text(), name);
+    const Value shape = file.OneUser(occurrence, "PRODUCT_DEFINITION_SHAPE");
+    const Value relationship = file.OneUser(shape, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION")[0];
+    const Value ends = relationship.Record("REPRESENTATION_RELATIONSHIP");
+    const Value move = relationship.Record("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION")[0];
+    EXPECT_EQ(ends[2], MainRepresentation(file, occurrence[4]));
+    EXPECT_EQ(ends[3], MainRepresentation(file, occurrence[3]));
+    EXPECT_EQ(move[2], ends[2][1][0]);
+    EXPECT_THAT(ends[3][1].Items(), testing::Contains(move[3]));
+    return occurrence[3][1].Text() + ">" + occurrence[4][1].Text() + move[3][1][1].Expand() + move[3][2][1].Expand() +
+           move[3][3][1].Expand();
+}
+
+TEST(Occurrences, PlaceASharedSubAssemblyUnderEveryProtocol) {
+    for (const Protocol protocol : kProtocols) {
+        const Exported out = Export(NestedAssembly(), Options(protocol));
+        EXPECT_THAT(out.warnings, IsEmpty());
+        EXPECT_EQ(out.file.Count("PRODUCT"), 4U);
+        EXPECT_EQ(Describe(out.file, "pin"), "Joint>Pin(0.,0.,0.)(0.,0.,1.)(1.,0.,0.)");
+        EXPECT_EQ(Describe(out.file, "nut"), "Joint>Nut(0.,0.,5.)(0.,0.,2.)(1.,0.,0.)");
+        EXPECT_EQ(Describe(out.file, "left"), "Top>Joint(10.,0.,0.)(0.,0.,1.)(0.,1.,0.)");
+        EXPECT_EQ(Describe(out.file, "right"), "Top>Joint(0.,0.,0.)(0.,-1.,0.)(1.,0.,0.)");
+        const Value nutContext = MainRepresentation(out.file, out.file.Named("PRODUCT_DEFINITION", "Nut"))[2];
+        EXPECT_EQ(nutContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0],
+                  out.file.Named("CONVERSION_BASED_UNIT", "inch"));
+    }
+}
+
+TEST(Occurrences, AnInstanceOfAFileIsPlacedInAProductOfItsOwn) {
+    host::Model model;
+    model.File().Place(model.AddPart(u"Pin"), Matrix3d::Translation({1, 2, 3})).name = u"Placed";
+    EXPECT_EQ(Describe(Export(model).file, "Placed"), "Placed>Pin(1.,2.,3.)(0.,0.,1.)(1.,0.,0.)");
+}
+
+TEST(Occurrences, AnInstanceOfNothingIsReported) {
+    host::Model model;
+    model.AddAssembly(u"Top").Add(host::Instance("missing")).id = "lost";
+    const Exported out = Export(model);
+    EXPECT_THAT(out.file.All("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), IsEmpty());
+    EXPECT_THAT(out.warnings, ElementsAre("Instance (lost) refers to a component that was not exported"));
+}
+
+TEST(Occurrences, TwoExportsDifferOnlyInTheirHeader) {
+    const auto data = [] {
+        const std::string text = Export(NestedAssembly(), Ap242()).file.Contents();
+        return text.substr(text.find("FILE_SCHEMA"));
+    };
+    const std::string first = data();
+    EXPECT_EQ(data(), first);
+}
+
+// Each letter is a call: a capital consumes the File, Assembly, Part, Instance or Leaf; a small one ends it.
+TEST(Occurrences, SurviveContainersThatEndOutOfOrderTwiceOrNever) {
+    const struct {
+        std::string calls;
+        std::size_t products, occurrences, sets;
+    } cases[] = {
+        {"FAPLpIaf", 2, 1, 1},     {"FAPLIfap", 2, 1, 1},   {"FAPLppIaaff", 2, 1, 1}, {"FAPLI", 2, 0, 0},
+        {"FAPPLpLpIIaf", 3, 1, 2}, {"FAAIPLpaaf", 3, 2, 1}, {"LpafPp", 1, 0, 0},
+    };
+    host::Model model;
+    host::Part& part = model.AddPart(u"Part");
+    host::Point& leaf = part.Add(host::Point());
+    host::Assembly& assembly = model.AddAssembly(u"Assembly");
+    host::Instance& instance = assembly.Place(part);
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.calls);
+        const auto stream = [&](host::Handover& host) {
+            for (const char call : expected.calls) {
+                if (call == 'F') host.Give(model.File());
+                if (call == 'A') host.Give(assembly);
+                if (call == 'P') host.Give(part);
+                if (call == 'I') host.Give(instance);
+                if (call == 'L') host.Give(leaf);
+                if (call == 'f') host.End(model.File().id);
+                if (call == 'a') host.End(assembly.id);
+                if (call == 'p') host.End(part.id);
+            }
+        };
+        const StepFile file = ExportByHand(model, stream).file;
+        EXPECT_EQ(file.Count("PRODUCT"), expected.products);
+        EXPECT_EQ(file.Count("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), expected.occurrences);
+        EXPECT_EQ(file.Count("GEOMETRIC_SET"), expected.sets);
+    }
+}
+
+}  // namespace
