@@ -31,7 +31,7 @@ ItemSpan STEPExporter::GetSubEntityItems(const UTF8String& objectId, const UTF8S
 }
 
 ItemSpan STEPExporter::RecordItems(const UTF8String& objectId, ItemList items) {
-    return objectItems.try_emplace(objectId, std::move(items)).first->second;
+    return objectItems.emplace(objectId, std::move(items)).first->second;
 }
 
 void STEPExporter::SetPMITargetMap(const UTF8String& objectId, ItemsById items) {
@@ -58,7 +58,7 @@ void STEPExporter::RegisterOwnedIds(const IdSet& viewIds, const UTF8String& owne
 
 void STEPExporter::RegisterCalloutOccurrences(const UTF8String& calloutId,
                                               std::vector<stp_annotation_occurrence> occurrences) {
-    calloutOccurrences.try_emplace(calloutId, std::move(occurrences));
+    calloutOccurrences.emplace(calloutId, std::move(occurrences));
 }
 
 std::span<const stp_annotation_occurrence> STEPExporter::CalloutOccurrences(const UTF8String& calloutId) const {
