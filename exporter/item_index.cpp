@@ -83,6 +83,7 @@ stp_representation STEPExporter::FindRepresentationOfItem(stp_representation_ite
 
 void STEPExporter::ResolveDeferredReferences() {
     for (const PendingReference& reference : deferredReferences) {
+        if (!reference.entity) continue;
         for (const stp_representation_item item : reference.candidates) {
             const auto found = reference.viaItemMap ? FindItemRepresentation(item) : FindRepresentationOfItem(item);
             if (!found) continue;
