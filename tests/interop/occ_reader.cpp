@@ -1,0 +1,111 @@
+#include "tests/interop/occ_reader.h"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFPrs.hxx>
+#include <XCAFPrs_Style.hxx>
+#include <stdexcept>
+
+namespace interop {
+namespace {
+
+/// The relative error at which integration stops. The fixed-order default is too coarse for splines.
+constexpr double kIntegrationError = 1e-7;
+
+template <class Reader>
+void Load(Reader& reader, const std::filesystem::path& path) {
+    Message::DefaultMessenger()->ChangePrinters().Clear();
+    if (reader.ReadFile(path.string().c_str()) != IFSelect_RetDone) {
+        throw std::runtime_error("Open CASCADE can't read " + path.string());
+    }
+}
+
+std::vector<TopoDS_Shape> SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
+    std::vector<TopoDS_Shape> found;
+    for (TopExp_Explorer explorer(shape, kind); explorer.More(); explorer.Next()) found.push_back(explorer.Current());
+    return found;
+}
+
+corvane::Color ToColor(const Quantity_Color& color) {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    color.Values(red, green, blue, Quantity_TOC_sRGB);
+    return {red, green, blue};
+}
+
+/// Walks down to the faces. The innermost colour wins.
+void CollectColors(ColoredShape current, const XCAFPrs_IndexedDataMapOfShapeStyle& styles, Colors& colors) {
+    const XCAFPrs_Style* style = styles.Seek(current.shape);
+    if (style != nullptr && style->IsSetColorSurf()) current.color = ToColor(style->GetColorSurf());
+    if (current.shape.ShapeType() == TopAbs_SOLID) colors.solids.push_back(current);
+    if (current.shape.ShapeType() == TopAbs_FACE) {
+        colors.faces.push_back(current);
+        return;
+    }
+    for (TopoDS_Iterator child(current.shape); child.More(); child.Next()) {
+        CollectColors({child.Value(), current.color}, styles, colors);
+    }
+}
+
+}  // namespace
+
+Measures Measure(const TopoDS_Shape& shape) {
+    if (shape.IsNull()) return {};
+    Measures measures;
+    GProp_GProps surface;
+    BRepGProp::SurfaceProperties(shape, surface, kIntegrationError);
+    measures.area = surface.Mass();
+    measures.faces = static_cast<int>(SubShapes(shape, TopAbs_FACE).size());
+
+    GProp_GProps volume;
+    for (const TopoDS_Shape& solid : SubShapes(shape, TopAbs_SOLID)) {
+        GProp_GProps one;
+        BRepGProp::VolumeProperties(solid, one, kIntegrationError);
+        volume.Add(one);
+        ++measures.solids;
+    }
+    measures.volume = volume.Mass();
+
+    const gp_Pnt center = (measures.solids > 0 ? volume : surface).CentreOfMass();
+    measures.centerOfMass = {center.X(), center.Y(), center.Z()};
+    measures.valid = BRepCheck_Analyzer(shape).IsValid();
+    return measures;
+}
+
+TopoDS_Shape ReadShape(const std::filesystem::path& path) {
+    STEPControl_Reader reader;
+    Load(reader, path);
+    reader.TransferRoots();
+    return reader.OneShape();
+}
+
+Colors ReadColors(const std::filesystem::path& path) {
+    STEPCAFControl_Reader reader;
+    Load(reader, path);
+    Handle(TDocStd_Document) document = new TDocStd_Document("XCAF");
+    if (!reader.Transfer(document)) return {};
+
+    TDF_LabelSequence roots;
+    XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
+    Colors colors;
+    for (const TDF_Label& root : roots) {
+        XCAFPrs_IndexedDataMapOfShapeStyle styles;
+        XCAFPrs::CollectStyleSettings(root, TopLoc_Location(), styles);
+        CollectColors({XCAFDoc_ShapeTool::GetShape(root), std::nullopt}, styles, colors);
+    }
+    return colors;
+}
+
+}  // namespace interop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "corvane/color.h"
+#include "corvane/vectors.h"
+
+namespace interop {
+
+/// What Open CASCADE makes of a shape. A solid or face counts once for each place where it occurs.
+struct Measures {
+    int solids = 0;
+    int faces = 0;
+    /// Of the solids alone. A solid that is inside out counts as negative.
+    double volume = 0;
+    double area = 0;
+    /// Of the solids, or of the faces when there is no solid.
+    corvane::Position centerOfMass;
+    /// The verdict of BRepCheck_Analyzer. A null shape is not valid.
+    bool valid = false;
+};
+
+Measures Measure(const TopoDS_Shape& shape);
+
+/// Everything in a STEP file, placed and in millimetres; null when the file holds no shape. Prints nothing. Throws
+/// std::runtime_error when the file can't be read.
+TopoDS_Shape ReadShape(const std::filesystem::path& path);
+
+/// A placed solid or face, with the colour that a viewer would give it.
+struct ColoredShape {
+    TopoDS_Shape shape;
+    std::optional<corvane::Color> color;
+};
+
+struct Colors {
+    std::vector<ColoredShape> solids;
+    /// A face without a colour of its own has that of its body.
+    std::vector<ColoredShape> faces;
+};
+
+/// The surface colours in a STEP file. Fails like ReadShape.
+Colors ReadColors(const std::filesystem::path& path);
+
+}  // namespace interop
