@@ -120,6 +120,7 @@ public:
     // Leaves
 
     /// Each records its items under the leaf's id, for the end step to place, unless that id has items already.
+    void ExportBrep(const IBrep& brep);
     void ExportCurve(const ICurve& curve);
     void ExportPoint(const IPoint& point);
     void ExportPointCloud(const IPointCloud& cloud);
@@ -127,6 +128,9 @@ public:
 
     /// Names the items if a name is given, styles those that have no style yet, and hides them unless `visible`.
     void StyleItems(ItemSpan items, const IdSet& styleIds, bool visible, rose::Text name = {});
+    /// The same with the name, the visibility and the styles of a body, or else of its part. Does nothing for the kinds
+    /// of wire body whose curves are styled one by one.
+    void StyleBodyItems(const IBrep& brep, ItemSpan items);
     /// False also for an object in a hidden set or sketch.
     bool IsObjectVisible(const IGeometry& object) const;
 
@@ -235,6 +239,7 @@ private:
     void NoteIfHidden(const IObject& object, const IVisible& visibility);
     /// False for a leaf that has been converted before.
     bool BeginLeaf(const IGeometry& leaf);
+    IdSet EffectiveStyleIds(const IGeometry& object) const;
     bool IsVisibleThroughGeometricSets(const UTF8String& id) const;
 
     /// The set or sketch that listed a member first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/topology.h"
 #include "exporter/exporter.h"
 
 namespace corvane {
@@ -13,6 +14,7 @@ public:
 
 private:
     using ObjectVisitor::Visit;
+    void Visit(IBrep* brep) override { exporter.ExportBrep(*brep); }
     void Visit(ICoordSys* system) override { exporter.ExportCoordSys(*system); }
     void Visit(ICurve* curve) override { exporter.ExportCurve(*curve); }
     void Visit(IInstance* instance) override { exporter.ExportInstance(*instance); }

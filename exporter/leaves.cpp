@@ -1,12 +1,27 @@
 #include <bit>
 #include <utility>
 
+#include "corvane/pmi_cache.h"
 #include "exporter/exporter.h"
 #include "exporter/registry.h"
+#include "geometry/brep_exporter.h"
 #include "geometry/curve_exporter.h"
 #include "geometry/placements.h"
 
 namespace corvane {
+namespace {
+
+using PMI3DAExtensionData::SemanticExtensionDataCache;
+
+/// Whether a body is named, styled and hidden as a whole.
+bool IsExportedKind(const IBrep& brep) {
+    const BodyTypeEnum type = brep.BodyType();
+    if (type != BodyTypeEnum::kNone) return type != BodyTypeEnum::kWire && type <= BodyTypeEnum::kCompositeWire;
+    const SecondaryBodyTypeEnum secondary = brep.SecondaryBodyType();
+    return secondary != SecondaryBodyTypeEnum::kNone && secondary != SecondaryBodyTypeEnum::kWire;
+}
+
+}  // namespace
 
 void STEPExporter::NoteIfHidden(const IObject& object, const IVisible& visibility) {
     if (!visibility.IsVisible()) registry.AddHiddenId(object.Id());
@@ -16,6 +31,18 @@ bool STEPExporter::BeginLeaf(const IGeometry& leaf) {
     if (objectItems.contains(leaf.Id())) return false;
     NoteIfHidden(leaf, leaf);
     return true;
+}
+
+void STEPExporter::ExportBrep(const IBrep& brep) {
+    if (!BeginLeaf(brep)) return;
+    STEPBrepExporter body(*this, brep);
+    if (body.Export()) {
+        StyleBodyItems(brep, RecordItems(brep.Id(), body.ExportedItems()));
+        if (IsAP242() && SemanticExtensionDataCache::HasExtensionData(&brep)) {
+            SetPMITargetMap(brep.Id(), body.HandOverSubEntityMap());
+        }
+    }
+    if (!body.IsComplete()) ReportError("B-rep body (" + brep.Id().Str() + ") could not be exported completely");
 }
 
 void STEPExporter::ExportCurve(const ICurve& curve) {
@@ -57,6 +84,15 @@ void STEPExporter::StyleItems(ItemSpan items, const IdSet& styleIds, bool visibl
         if (!styled) styled = CreateStyledItem(item, styleIds, !visible);
         if (!visible) AddInvisibleItem(styled);
     }
+}
+
+void STEPExporter::StyleBodyItems(const IBrep& brep, ItemSpan items) {
+    if (IsExportedKind(brep)) StyleItems(items, EffectiveStyleIds(brep), IsObjectVisible(brep), brep.Name().ToUTF8());
+}
+
+IdSet STEPExporter::EffectiveStyleIds(const IGeometry& object) const {
+    IdSet styleIds = object.Styles();
+    return styleIds.IsEmpty() ? defaultStyleIds : styleIds;
 }
 
 bool STEPExporter::IsObjectVisible(const IGeometry& object) const {

@@ -1,0 +1,252 @@
+#include "geometry/brep_exporter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "exporter/exporter.h"
+#include "geometry/curve_exporter.h"
+#include "geometry/placements.h"
+#include "geometry/seam_loops.h"
+#include "geometry/surface_exporter.h"
+
+namespace corvane {
+namespace {
+
+/// STEP bounds every face, so a whole sphere or torus is cut open along seams.
+stp_edge_loop MakeSeamLoop(const ISurfaceData& surface) {
+    if (const auto* sphere = dynamic_cast<const ISphereData*>(&surface)) return MakeSphereSeamLoop(*sphere);
+    if (const auto* torus = dynamic_cast<const ITorusData*>(&surface)) return MakeTorusSeamLoop(*torus);
+    return nullptr;
+}
+
+stp_face_bound MakeBound(stp_edge_loop loop, bool isOuter) {
+    const stp_face_bound bound = isOuter ? Create<stp_face_outer_bound>() : Create<stp_face_bound>();
+    return bound.bound(loop).orientation(true);
+}
+
+bool IsStraight(const ICurveData* curve) {
+    if (const auto* intersection = dynamic_cast<const IIntCurveData*>(curve)) curve = intersection->Approximation();
+    return dynamic_cast<const IStraightData*>(curve) != nullptr;
+}
+
+stp_trimmed_curve MakeWireCurve(const IEdgeData& edge, const ICurveData* curve, const Position& start,
+                                const Position& end) {
+    // A straight edge gets a line of its own from start to end, whichever way its curve runs.
+    const bool straight = IsStraight(curve);
+    const stp_curve basis = STEPCurveExporter(curve, straight ? &edge : nullptr).ExportCurveData();
+    if (!basis) return nullptr;
+    if (straight) return MakeTrimmedCurve(basis, 0, 1, start, end, /*sense=*/true, /*withParameters=*/true);
+
+    Interval range;
+    const bool hasRange = Succeeded(edge.ParamRange(range));
+    if (edge.IsReversed()) std::swap(range.start, range.end);
+    return MakeTrimmedCurve(basis, range.start, range.end, start, end, !edge.IsReversed(), hasRange);
+}
+
+}  // namespace
+
+STEPBrepExporter::STEPBrepExporter(STEPExporter& exporter, const IBrep& brep)
+    : exporter(exporter),
+      brep(brep),
+      body(brep.BodyData()),
+      subEntityStyles(brep.StylesMap()),
+      persistentIds(exporter.Options().WantPersistentTopologyIds() ? brep.PersistentIdsMap() : nullptr),
+      ownStyleIds(brep.Styles()),
+      pmiTargets(brep) {}
+
+bool STEPBrepExporter::Export() {
+    const bool exported = body && ExportByType();
+    StylePendingEdges(nullptr);
+    complete = complete && exported;
+    return exported;
+}
+
+bool STEPBrepExporter::ExportByType() {
+    bool triedSolid = false;
+    switch (brep.BodyType()) {
+        case BodyTypeEnum::kSolid:
+        case BodyTypeEnum::kMultiSolid:
+            if (ExportSolid()) return true;
+            triedSolid = complete = true;
+            break;
+        case BodyTypeEnum::kSurface:
+        case BodyTypeEnum::kMultiSurface: return ExportSurfaceBody();
+        case BodyTypeEnum::kWire:
+        case BodyTypeEnum::kCompositeWire: return ExportWireBody();
+        default: break;
+    }
+    switch (brep.SecondaryBodyType()) {
+        case SecondaryBodyTypeEnum::kSolid:
+        case SecondaryBodyTypeEnum::kMultiSolid: return !triedSolid && ExportSolid();
+        case SecondaryBodyTypeEnum::kSurface: return ExportSurfaceBody();
+        case SecondaryBodyTypeEnum::kWire: return ExportWireBody();
+        default: return false;
+    }
+}
+
+bool STEPBrepExporter::ExportSolid() {
+    for (int i = 0, count = Count(*body, &IBodyData::CountLumps); i < count; ++i) {
+        const ILumpData* lump = Get(*body, &IBodyData::LumpAt, i);
+        if (const stp_manifold_solid_brep solid = lump ? ExportLump(*lump) : nullptr) {
+            AddBodyItem(solid);
+        } else {
+            complete = false;
+        }
+    }
+    return !exportedItems.empty();
+}
+
+stp_manifold_solid_brep STEPBrepExporter::ExportLump(const ILumpData& lump) {
+    std::vector<const IShellData*> shells;
+    for (int i = 0, count = Count(lump, &ILumpData::CountShells); i < count; ++i) {
+        shells.push_back(Get(lump, &ILumpData::ShellAt, i));
+    }
+    const auto having = [](ShellClosureEnum closure) {
+        return [closure](const IShellData* shell) { return shell && shell->IsClosed() == closure; };
+    };
+    if (shells.empty() || (shells.size() == 1 && having(ShellClosureEnum::kOpen)(shells[0]))) return nullptr;
+
+    auto outerShell = std::find_if(shells.begin(), shells.end(), having(ShellClosureEnum::kClosed));
+    if (outerShell == shells.end()) outerShell = shells.begin();
+    const stp_closed_shell outer = ExportClosedShell(*outerShell);
+    if (!outer) return nullptr;
+    shells.erase(outerShell);
+
+    std::vector<stp_oriented_closed_shell> voids;
+    for (const IShellData* shell : shells) {
+        if (const stp_closed_shell inner = ExportClosedShell(shell)) {
+            voids.push_back(Create<stp_oriented_closed_shell>().closed_shell_element(inner).orientation(false));
+        } else {
+            complete = false;
+        }
+    }
+    if (voids.empty()) return Create<stp_manifold_solid_brep>().outer(outer);
+    return Create<stp_brep_with_voids>().outer(outer).voids(voids);
+}
+
+stp_closed_shell STEPBrepExporter::ExportClosedShell(const IShellData* shell) {
+    if (!shell || Count(*shell, &IShellData::CountFaces) == 0) return nullptr;
+    const auto closed = Create<stp_closed_shell>();
+    return AddFaces(*shell, closed) ? closed : nullptr;
+}
+
+bool STEPBrepExporter::ExportSurfaceBody() {
+    bool whole = true;
+    for (int i = 0, lumps = Count(*body, &IBodyData::CountLumps); i < lumps; ++i) {
+        const ILumpData* lump = Get(*body, &IBodyData::LumpAt, i);
+        if (!lump) {
+            whole = false;
+            continue;
+        }
+        const auto model = Create<stp_shell_based_surface_model>();
+        for (int j = 0, shells = Count(*lump, &ILumpData::CountShells); j < shells; ++j) {
+            if (!ExportOpenShell(Get(*lump, &ILumpData::ShellAt, j), model)) whole = false;
+        }
+        AddBodyItem(model);
+    }
+    return whole;
+}
+
+bool STEPBrepExporter::ExportOpenShell(const IShellData* shell, stp_shell_based_surface_model model) {
+    if (!shell) return false;
+    const auto open = Create<stp_open_shell>();
+    model.sbsm_boundary().add(open);
+    return AddFaces(*shell, open);
+}
+
+bool STEPBrepExporter::AddFaces(const IShellData& shell, stp_connected_face_set faces) {
+    const int count = Count(shell, &IShellData::CountFaces);
+    faces.cfs_faces().reserve(count);
+    for (int i = 0; i < count; ++i) faces.cfs_faces().add(ExportFace(Get(shell, &IShellData::FaceAt, i)));
+    return std::cmp_equal(faces.cfs_faces().size(), count);
+}
+
+stp_advanced_face STEPBrepExporter::ExportFace(const IFaceData* data) {
+    const ISurfaceData* surfaceData = data ? Get(*data, &IFaceData::Surface) : nullptr;
+    if (!surfaceData) return nullptr;
+    const auto face = Create<stp_advanced_face>();
+    AddPersistentIdAttribute(*data, face);
+    if (const IdSet* styleIds = SubEntityStyles(*data)) exporter.CreateStyledItem(face, *styleIds);
+
+    bool surfaceReversed = false;
+    const stp_surface surface = STEPSurfaceExporter(surfaceData).Export(surfaceReversed);
+    face.face_geometry(surface).same_sense(surfaceReversed == data->IsReversed());
+    if (!AddBounds(*data, *surfaceData, face)) return nullptr;
+    if (!surface || face.bounds().empty()) complete = false;
+    pmiTargets.AddItemsIfAbsent(*data, face);
+    return face;
+}
+
+bool STEPBrepExporter::AddBounds(const IFaceData& data, const ISurfaceData& surface, stp_advanced_face face) {
+    const int count = Count(data, &IFaceData::CountLoops);
+    if (count == 0) {
+        if (const stp_edge_loop seams = MakeSeamLoop(surface)) face.bounds({MakeBound(seams, /*isOuter=*/true)});
+        return true;
+    }
+    bool whole = true;
+    face.bounds().reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const ILoopData* loopData = Get(data, &IFaceData::LoopAt, i);
+        if (loopData && IsPoint(*loopData)) continue;
+        if (const stp_edge_loop loop = loopData ? ExportLoop(*loopData) : nullptr) {
+            face.bounds().add(MakeBound(loop, face.bounds().empty() && data.HasOuterLoop()));
+        } else {
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+/// A loop of one edge without a curve, as around the apex of a cone, bounds nothing.
+bool STEPBrepExporter::IsPoint(const ILoopData& loop) {
+    int count = 0;
+    if (!Succeeded(loop.CountCoedges(count)) || count != 1) return false;
+    const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, 0);
+    const IEdgeData* edge = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
+    const ICurveData* curve = nullptr;
+    return edge && Succeeded(edge->Curve(curve)) && !curve;
+}
+
+stp_edge_loop STEPBrepExporter::ExportLoop(const ILoopData& loop) {
+    const int count = Count(loop, &ILoopData::CountCoedges);
+    if (count == 0) return nullptr;
+    const auto result = Create<stp_edge_loop>();
+    const auto uses = result.edge_list();
+    uses.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, i);
+        const IEdgeData* edgeData = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
+        if (const stp_edge_curve edge = edgeData ? ExportEdge(*edgeData) : nullptr) {
+            uses.add(Create<stp_oriented_edge>().edge_element(edge).orientation(!coedge->IsReversed()));
+        }
+    }
+    return std::cmp_equal(uses.size(), count) ? result : nullptr;
+}
+
+bool STEPBrepExporter::ExportWireBody() {
+    bool whole = true;
+    for (int i = 0, count = Count(*body, &IBodyData::CountWireEdges); i < count; ++i) {
+        if (!ExportWireEdge(Get(*body, &IBodyData::WireEdgeAt, i))) whole = false;
+    }
+    return whole;
+}
+
+bool STEPBrepExporter::ExportWireEdge(const IEdgeData* edge) {
+    if (!edge) return false;
+    const std::optional<Position> start = PositionOf(Get(*edge, &IEdgeData::StartVertex));
+    const std::optional<Position> end = PositionOf(Get(*edge, &IEdgeData::EndVertex));
+    if (!start || !end) return false;
+
+    const stp_trimmed_curve curve = MakeWireCurve(*edge, Get(*edge, &IEdgeData::Curve), *start, *end);
+    if (!curve) {
+        complete = false;
+        return true;
+    }
+    if (brep.BodyType() == BodyTypeEnum::kWire || brep.SecondaryBodyType() == SecondaryBodyTypeEnum::kWire) {
+        exporter.CreateStyledItem(curve, ownStyleIds);
+    }
+    exportedItems.emplace_back(curve);
+    return true;
+}
+
+}  // namespace corvane

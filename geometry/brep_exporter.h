@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "corvane/topology.h"
+#include "exporter/item_index.h"
+#include "geometry/vertex_index.h"
+#include "step/schema.h"
+
+namespace corvane {
+
+class STEPExporter;
+
+/// Writes one B-rep body. Edges and vertices are shared within the body, and never with another.
+///
+/// A step that fails answers null. What it made before stays in the design, unreferenced.
+class STEPBrepExporter {
+public:
+    /// Both are borrowed.
+    STEPBrepExporter(STEPExporter& exporter, const IBrep& brep);
+
+    /// False when the body is to be dropped.
+    bool Export();
+
+    /// Whether everything that the body has was written. A body that is kept may still lack a piece.
+    bool IsComplete() const { return complete && edgesHaveCurves; }
+
+    /// The solids, the surface models or the curves of the wire edges.
+    const ItemList& ExportedItems() const { return exportedItems; }
+
+    ItemsById HandOverSubEntityMap() { return pmiTargets.Release(); }
+
+private:
+    // Bodies, shells, faces and loops
+
+    bool ExportByType();
+    bool ExportSolid();
+    stp_manifold_solid_brep ExportLump(const ILumpData& lump);
+    stp_closed_shell ExportClosedShell(const IShellData* shell);
+    bool ExportSurfaceBody();
+    bool ExportOpenShell(const IShellData* shell, stp_shell_based_surface_model model);
+    /// False when a face is left out.
+    bool AddFaces(const IShellData& shell, stp_connected_face_set faces);
+    stp_advanced_face ExportFace(const IFaceData* data);
+    bool AddBounds(const IFaceData& data, const ISurfaceData& surface, stp_advanced_face face);
+    stp_edge_loop ExportLoop(const ILoopData& loop);
+    bool ExportWireBody();
+    /// False when the edge or one of its vertices is missing. One without a basis curve is only left out.
+    bool ExportWireEdge(const IEdgeData* edge);
+
+    // Edges, vertices, ids and styles
+
+    stp_edge_curve ExportEdge(const IEdgeData& data);
+    stp_vertex_point ExportVertex(const IVertexData* data);
+    void AddPersistentIdAttribute(const IBaseData& data, stp_topological_representation_item item);
+    const IdSet* SubEntityStyles(const IBaseData& data) const;
+    void StyleEdge(const IEdgeData& data, stp_edge_curve edge);
+    /// Exports and styles a solid or a surface model.
+    void AddBodyItem(stp_representation_item item);
+    void StylePendingEdges(stp_styled_item bodyStyle);
+
+    // Reading the topology. A count that can't be had is 0, and makes the body incomplete.
+
+    template <class Owner>
+    int Count(const Owner& owner, DataReturnCodeEnum (Owner::*getter)(int&) const) {
+        int count = 0;
+        if (Succeeded((owner.*getter)(count)) && count >= 0) return count;
+        complete = false;
+        return 0;
+    }
+
+    template <class Owner, class Piece>
+    static const Piece* Get(const Owner& owner, DataReturnCodeEnum (Owner::*getter)(const Piece*&) const) {
+        const Piece* piece = nullptr;
+        return Succeeded((owner.*getter)(piece)) ? piece : nullptr;
+    }
+
+    template <class Owner, class Piece>
+    static const Piece* Get(const Owner& owner, DataReturnCodeEnum (Owner::*getter)(int, const Piece*&) const,
+                            int index) {
+        const Piece* piece = nullptr;
+        return Succeeded((owner.*getter)(index, piece)) ? piece : nullptr;
+    }
+
+    static std::optional<Position> PositionOf(const IVertexData* vertex);
+    static bool IsPoint(const ILoopData& loop);
+
+    /// An edge whose style over-rides that of its solid or surface model, which is styled only after its edges.
+    struct PendingEdgeStyle {
+        stp_edge_curve edge;
+        IdSet styleIds;
+    };
+
+    STEPExporter& exporter;
+    const IBrep& brep;
+    const IBodyData* body;
+    const SubEntityToStylesMap* subEntityStyles;
+    /// Null also when they are not wanted.
+    const SubEntityToPersistentIdsMap* persistentIds;
+    const IdSet ownStyleIds;
+
+    std::unordered_map<std::uint32_t, stp_edge_curve> edgesByTag;
+    VertexIndex vertices;
+    ItemList exportedItems;
+    PMITargetMap pmiTargets;
+    std::vector<PendingEdgeStyle> pendingEdgeStyles;
+    bool complete = true;
+    /// Kept apart from `complete`, since a second attempt at the body takes over the first one's edges.
+    bool edgesHaveCurves = true;
+};
+
+}  // namespace corvane

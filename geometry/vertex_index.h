@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "corvane/vectors.h"
+#include "step/schema.h"
+
+namespace corvane {
+
+/// Finds the vertices of one body by their position, in constant time.
+class VertexIndex {
+public:
+    /// The vertex added first among those whose x, y and z each lie within `MathUtil::kZEROTOLERANCE` of the
+    /// position; null when there is none.
+    stp_vertex_point Find(const Position& position) const;
+
+    void Add(const Position& position, stp_vertex_point vertex);
+
+private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    struct Entry {
+        Position position;
+        stp_vertex_point vertex;
+        std::uint32_t next;  ///< In the same bucket.
+    };
+
+    std::size_t BucketOf(const Position& cell) const;
+    std::uint32_t FirstMatchIn(const Position& cell, const Position& position) const;
+    void Link(std::uint32_t index);
+
+    std::vector<Entry> entries;
+    /// A hash table over the cells of a grid; its size is a power of two.
+    std::vector<std::uint32_t> buckets;
+};
+
+}  // namespace corvane
