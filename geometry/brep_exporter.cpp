@@ -24,15 +24,16 @@ stp_face_bound MakeBound(stp_edge_loop loop, bool isOuter) {
     return bound.bound(loop).orientation(true);
 }
 
-bool IsStraight(const ICurveData* curve) {
-    if (const auto* intersection = dynamic_cast<const IIntCurveData*>(curve)) curve = intersection->Approximation();
-    return dynamic_cast<const IStraightData*>(curve) != nullptr;
+/// The approximation of an intersection curve, which may be null; any other curve itself.
+const ICurveData* Approximated(const ICurveData* curve) {
+    const auto* intersection = dynamic_cast<const IIntCurveData*>(curve);
+    return intersection ? intersection->Approximation() : curve;
 }
 
 stp_trimmed_curve MakeWireCurve(const IEdgeData& edge, const ICurveData* curve, const Position& start,
                                 const Position& end) {
     // A straight edge gets a line of its own from start to end, whichever way its curve runs.
-    const bool straight = IsStraight(curve);
+    const bool straight = dynamic_cast<const IStraightData*>(Approximated(curve)) != nullptr;
     const stp_curve basis = STEPCurveExporter(curve, straight ? &edge : nullptr).ExportCurveData();
     if (!basis) return nullptr;
     if (straight) return MakeTrimmedCurve(basis, 0, 1, start, end, /*sense=*/true, /*withParameters=*/true);
@@ -67,7 +68,7 @@ bool STEPBrepExporter::ExportByType() {
         case BodyTypeEnum::kSolid:
         case BodyTypeEnum::kMultiSolid:
             if (ExportSolid()) return true;
-            triedSolid = complete = true;
+            triedSolid = true;
             break;
         case BodyTypeEnum::kSurface:
         case BodyTypeEnum::kMultiSurface: return ExportSurfaceBody();
@@ -78,7 +79,9 @@ bool STEPBrepExporter::ExportByType() {
     switch (brep.SecondaryBodyType()) {
         case SecondaryBodyTypeEnum::kSolid:
         case SecondaryBodyTypeEnum::kMultiSolid: return !triedSolid && ExportSolid();
-        case SecondaryBodyTypeEnum::kSurface: return ExportSurfaceBody();
+        case SecondaryBodyTypeEnum::kSurface:
+            complete = true;  // The lumps that made no solid get a second chance.
+            return ExportSurfaceBody();
         case SecondaryBodyTypeEnum::kWire: return ExportWireBody();
         default: return false;
     }
@@ -187,7 +190,7 @@ bool STEPBrepExporter::AddBounds(const IFaceData& data, const ISurfaceData& surf
     face.bounds().reserve(count);
     for (int i = 0; i < count; ++i) {
         const ILoopData* loopData = Get(data, &IFaceData::LoopAt, i);
-        if (loopData && IsPoint(*loopData)) continue;
+        if (loopData && SkipsLoop(*loopData)) continue;
         if (const stp_edge_loop loop = loopData ? ExportLoop(*loopData) : nullptr) {
             face.bounds().add(MakeBound(loop, face.bounds().empty() && data.HasOuterLoop()));
         } else {
@@ -197,14 +200,18 @@ bool STEPBrepExporter::AddBounds(const IFaceData& data, const ISurfaceData& surf
     return whole;
 }
 
-/// A loop of one edge without a curve, as around the apex of a cone, bounds nothing.
-bool STEPBrepExporter::IsPoint(const ILoopData& loop) {
+/// A loop of one edge without a curve, as around the apex of a cone, bounds nothing. When the source fails to give the
+/// curve, the loop is left out all the same, but it may have been a hole.
+bool STEPBrepExporter::SkipsLoop(const ILoopData& loop) {
     int count = 0;
     if (!Succeeded(loop.CountCoedges(count)) || count != 1) return false;
     const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, 0);
     const IEdgeData* edge = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
+    if (!edge) return false;
     const ICurveData* curve = nullptr;
-    return edge && Succeeded(edge->Curve(curve)) && !curve;
+    if (Succeeded(edge->Curve(curve))) return !curve;
+    complete = false;
+    return true;
 }
 
 stp_edge_loop STEPBrepExporter::ExportLoop(const ILoopData& loop) {
@@ -235,9 +242,10 @@ bool STEPBrepExporter::ExportWireEdge(const IEdgeData* edge) {
     if (!edge) return false;
     const std::optional<Position> start = PositionOf(Get(*edge, &IEdgeData::StartVertex));
     const std::optional<Position> end = PositionOf(Get(*edge, &IEdgeData::EndVertex));
-    if (!start || !end) return false;
+    const ICurveData* curveData = Get(*edge, &IEdgeData::Curve);
+    if (!start || !end || !Approximated(curveData)) return false;
 
-    const stp_trimmed_curve curve = MakeWireCurve(*edge, Get(*edge, &IEdgeData::Curve), *start, *end);
+    const stp_trimmed_curve curve = MakeWireCurve(*edge, curveData, *start, *end);
     if (!curve) {
         complete = false;
         return true;

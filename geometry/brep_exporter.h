@@ -26,7 +26,7 @@ public:
     bool Export();
 
     /// Whether everything that the body has was written. A body that is kept may still lack a piece.
-    bool IsComplete() const { return complete && edgesHaveCurves; }
+    bool IsComplete() const { return complete; }
 
     /// The solids, the surface models or the curves of the wire edges.
     const ItemList& ExportedItems() const { return exportedItems; }
@@ -46,9 +46,10 @@ private:
     bool AddFaces(const IShellData& shell, stp_connected_face_set faces);
     stp_advanced_face ExportFace(const IFaceData* data);
     bool AddBounds(const IFaceData& data, const ISurfaceData& surface, stp_advanced_face face);
+    bool SkipsLoop(const ILoopData& loop);
     stp_edge_loop ExportLoop(const ILoopData& loop);
     bool ExportWireBody();
-    /// False when the edge or one of its vertices is missing. One without a basis curve is only left out.
+    /// False when the edge, its curve or a vertex is missing. One whose curve gives no basis is only left out.
     bool ExportWireEdge(const IEdgeData* edge);
 
     // Edges, vertices, ids and styles
@@ -86,7 +87,6 @@ private:
     }
 
     static std::optional<Position> PositionOf(const IVertexData* vertex);
-    static bool IsPoint(const ILoopData& loop);
 
     /// An edge whose style over-rides that of its solid or surface model, which is styled only after its edges.
     struct PendingEdgeStyle {
@@ -108,8 +108,6 @@ private:
     PMITargetMap pmiTargets;
     std::vector<PendingEdgeStyle> pendingEdgeStyles;
     bool complete = true;
-    /// Kept apart from `complete`, since a second attempt at the body takes over the first one's edges.
-    bool edgesHaveCurves = true;
 };
 
 }  // namespace corvane
