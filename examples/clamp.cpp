@@ -7,6 +7,7 @@
 
 #include "corvane/events.h"
 #include "host/model.h"
+#include "host/shapes.h"
 #include "step_consumer.h"
 
 namespace {
@@ -17,8 +18,16 @@ using Protocol = STEPConsumerOptions::ApplicationProtocalEnum;
 
 host::Model MakeClamp() {
     host::Model model(u"Clamp");
+    const host::Style& grey = model.AddStyle({0.6, 0.6, 0.6});
+    const host::Style& brass = model.AddStyle({0.71, 0.65, 0.26});
+
     host::Part& plate = model.AddPart(u"Plate");
+    const host::Hole leftHole{.x = 15, .y = 25, .diameter = 8};
+    const host::Hole rightHole{.x = 65, .y = 25, .diameter = 8};
+    plate.Add(u"Plate", host::Plate({0, 0, 0}, {80, 50, 10}, {leftHole, rightHole})).styles = {grey.id};
+
     host::Part& pin = model.AddPart(u"Pin");
+    pin.Add(u"Pin", host::Cylinder({0, 0, 0}, /*diameter=*/8, /*height=*/30)).styles = {brass.id};
 
     host::Assembly& clamp = model.AddAssembly(u"Clamp");
     clamp.Place(plate).name = u"Plate";
