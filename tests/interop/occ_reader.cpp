@@ -20,8 +20,9 @@
 namespace interop {
 namespace {
 
-/// The relative error at which integration stops. The fixed-order default is too coarse for splines.
-constexpr double kIntegrationError = 1e-7;
+/// The relative error at which integration stops. The fixed-order default is too coarse for splines, and the estimate
+/// of the error is hopeful: asked for 1e-7, it misses the volume of a solid of revolution by 1e-5.
+constexpr double kIntegrationError = 1e-12;
 
 template <class Reader>
 void Load(Reader& reader, const std::filesystem::path& path) {
