@@ -39,7 +39,7 @@ host::Model NestedBlock(UnitTypeEnum innerUnit, double offset) {
 TEST(InteropAssembly, PlacesAnInchPartThroughTwoRotations) {
     for (const auto& [unit, offset] : {std::pair(UnitTypeEnum::kMillimetre, 101.6), {UnitTypeEnum::kInch, 4.0}}) {
         SCOPED_TRACE(offset);
-        const Measures found = Measure(ReadShape(support::Export(NestedBlock(unit, offset)).path));
+        const Measures found = Measure(ReadShapeAsOriented(support::Export(NestedBlock(unit, offset)).path));
         EXPECT_EQ(found.solids, 1);
         EXPECT_TRUE(found.valid);
         EXPECT_NEAR(found.volume, 25.4 * 50.8 * 101.6, 1e-3);
@@ -54,7 +54,7 @@ TEST(InteropAssembly, TheClampIsThreeValidSolidsUnderEachProtocol) {
 
     for (const char* name : {"clamp-ap203.stp", "clamp-ap214.stp", "clamp-ap242.stp"}) {
         SCOPED_TRACE(name);
-        const Measures found = Measure(ReadShape(folder / name));
+        const Measures found = Measure(ReadShapeAsOriented(folder / name));
         EXPECT_EQ(found.solids, 3);
         EXPECT_TRUE(found.valid);
         EXPECT_NEAR(found.volume, 42010.619, 1e-3);

@@ -103,6 +103,14 @@ Body BoxWithVoid() {
     return body;
 }
 
+TEST(InteropReader, ShowsAFlippedFace) {
+    Body body = Frustum();
+    body.topology->lumps[0]->shells[0]->faces.back()->reversed = true;
+    host::Model model;
+    model.AddPart(u"Part").Add(body);
+    EXPECT_FALSE(Measure(ReadShapeAsOriented(support::Export(model).path)).valid);
+}
+
 struct Solid {
     std::string name;
     Body body;
@@ -119,11 +127,14 @@ TEST_P(HandBuiltBody, ReadsBackWithItsAnalyticVolume) {
     const support::Exported exported = support::Export(model);
     EXPECT_THAT(exported.warnings, testing::IsEmpty());
 
-    const Measures found = Measure(ReadShape(exported.path));
-    EXPECT_EQ(found.solids, 1);
-    EXPECT_TRUE(found.valid);
-    EXPECT_NEAR(found.volume, solid.volume, 1e-6 * solid.volume);
-    EXPECT_THAT(found.centerOfMass, IsAt(solid.centerOfMass));
+    for (const auto read : {ReadShape, ReadShapeAsOriented}) {
+        SCOPED_TRACE(read == ReadShape ? "healed" : "as oriented");
+        const Measures found = Measure(read(exported.path));
+        EXPECT_EQ(found.solids, 1);
+        EXPECT_TRUE(found.valid);
+        EXPECT_NEAR(found.volume, solid.volume, 1e-6 * solid.volume);
+        EXPECT_THAT(found.centerOfMass, IsAt(solid.centerOfMass));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Interop, HandBuiltBody,

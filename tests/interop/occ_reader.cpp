@@ -7,6 +7,10 @@
 #include <Message_Messenger.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeFix_Shape.hxx>
+#include <ShapeFix_Shell.hxx>
+#include <ShapeFix_Solid.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -15,6 +19,8 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFPrs.hxx>
 #include <XCAFPrs_Style.hxx>
+#include <XSAlgo.hxx>
+#include <XSAlgo_AlgoContainer.hxx>
 #include <stdexcept>
 
 namespace interop {
@@ -31,6 +37,37 @@ void Load(Reader& reader, const std::filesystem::path& path) {
         throw std::runtime_error("Open CASCADE can't read " + path.string());
     }
 }
+
+/// Supplies what a file leaves to its reader, such as curves in parameter space and seams, but turns nothing round.
+class OrientationKeeper : public XSAlgo_AlgoContainer {
+public:
+    TopoDS_Shape ProcessShape(const TopoDS_Shape& shape, double precision, double maxTolerance,
+                              const char* /*resourceFile*/, const char* /*sequence*/,
+                              Handle(Standard_Transient) & /*history*/, const Message_ProgressRange& /*progress*/,
+                              bool /*nonManifold*/) const override {
+        constexpr int kNever = 0;
+        ShapeFix_Shape fix(shape);
+        fix.SetPrecision(precision);
+        fix.SetMaxTolerance(maxTolerance);
+        fix.FixSolidTool()->FixShellOrientationMode() = kNever;
+        fix.FixShellTool()->FixOrientationMode() = kNever;
+        fix.FixFaceTool()->FixOrientationMode() = kNever;
+        fix.Perform();
+        return fix.Shape();
+    }
+};
+
+/// Replaces the healing that follows each transfer, for as long as it lives.
+class ScopedHealing {
+public:
+    explicit ScopedHealing(const Handle(XSAlgo_AlgoContainer) & healing) { XSAlgo::SetAlgoContainer(healing); }
+    ScopedHealing(const ScopedHealing&) = delete;
+    ScopedHealing& operator=(const ScopedHealing&) = delete;
+    ~ScopedHealing() { XSAlgo::SetAlgoContainer(previous); }
+
+private:
+    Handle(XSAlgo_AlgoContainer) previous = XSAlgo::AlgoContainer();
+};
 
 std::vector<TopoDS_Shape> SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
     std::vector<TopoDS_Shape> found;
@@ -90,6 +127,13 @@ TopoDS_Shape ReadShape(const std::filesystem::path& path) {
     Load(reader, path);
     reader.TransferRoots();
     return reader.OneShape();
+}
+
+TopoDS_Shape ReadShapeAsOriented(const std::filesystem::path& path) {
+    // The first reader would otherwise install the default healing over ours.
+    XSAlgo::Init();
+    const ScopedHealing healing(new OrientationKeeper);
+    return ReadShape(path);
 }
 
 Colors ReadColors(const std::filesystem::path& path) {

@@ -29,6 +29,10 @@ Measures Measure(const TopoDS_Shape& shape);
 /// std::runtime_error when the file can't be read.
 TopoDS_Shape ReadShape(const std::filesystem::path& path);
 
+/// The same, but every loop, face and shell stays turned as the file has it. ReadShape puts them right without a word,
+/// which hides a flipped sense.
+TopoDS_Shape ReadShapeAsOriented(const std::filesystem::path& path);
+
 /// A placed solid or face, with the colour that a viewer would give it.
 struct ColoredShape {
     TopoDS_Shape shape;
