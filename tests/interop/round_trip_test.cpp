@@ -52,7 +52,7 @@ void ExpectRoundTrip(const TopoDS_Shape& shape) {
     EXPECT_THAT(exported.warnings, testing::SizeIs(emptySolids));
 
     const Measures before = Measure(shape);
-    const Measures after = Measure(ReadShape(exported.path));
+    const Measures after = Measure(ReadShapeAsOriented(exported.path));
     ASSERT_GT(before.faces, 0);
     EXPECT_EQ(after.solids, before.solids - emptySolids);
     EXPECT_NEAR(after.volume, before.volume, kRelativeError * std::abs(before.volume));
