@@ -35,6 +35,13 @@ stp_dimensional_exponents MakeDimensionalExponents(RoseDesign* design, double le
         .luminous_intensity_exponent(luminousIntensity);
 }
 
+stp_property_definition MakeAssociatedPropertyDefinition(rose::Text name, stp_characterized_definition described) {
+    const stp_general_property general = MakeGeneralProperty("", name, "");
+    const stp_property_definition definition = MakePropertyDefinition(name, "", described);
+    MakeGeneralPropertyAssociation("", "", general, definition);
+    return definition;
+}
+
 void MakeModelGeometricView(rose::Text name, bool isDefault, stp_draughting_model model, stp_camera_model camera,
                             stp_product_definition_shape shape) {
     if (!model || !camera) return;

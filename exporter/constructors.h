@@ -41,6 +41,9 @@ stp_dimensional_exponents MakeDimensionalExponents(RoseDesign* design, double le
                                                    double electricCurrent, double temperature, double amountOfSubstance,
                                                    double luminousIntensity);
 
+/// A property of `described`, tied to a new `general_property` of the same name.
+stp_property_definition MakeAssociatedPropertyDefinition(rose::Text name, stp_characterized_definition described);
+
 /// Makes nothing unless both the model and the camera are given. Only a default view has a shape.
 void MakeModelGeometricView(rose::Text name, bool isDefault, stp_draughting_model model, stp_camera_model camera,
                             stp_product_definition_shape shape = {});

@@ -6,6 +6,7 @@
 #include "exporter/exporter.h"
 #include "exporter/exporter_visitor.h"
 #include "exporter/optional_value.h"
+#include "pmi/semantic_pmi_exporter.h"
 
 namespace corvane {
 
@@ -69,7 +70,10 @@ void STEPExporter::EndAssembly(const IAssembly& assembly) {
         if (STEPConsumerInstanecHelper* instance = FindInstance(id)) ConsumeObjectInComponent(assembly, *instance);
         PlaceChild(id);
     }
-    if (assembly.IsRoot()) RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
+    if (assembly.IsRoot()) {
+        RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
+        ExportSemanticPMI(assembly);
+    }
     CloseComponent(assembly);
 }
 
@@ -77,6 +81,7 @@ void STEPExporter::EndPart(const IPart& part) {
     SetCurrentProductShape(part.Id());
     if (currentShape) currentShape->singleRepresentation = IsAP242() && !part.ViewSet().IsEmpty();
     for (std::size_t i = 0; i < part.CountChildren(); ++i) PlaceChild(part.ChildAt(i).Id());
+    ExportSemanticPMI(part);
     defaultStyleIds.Clear();
     CloseComponent(part);
 }
@@ -90,6 +95,8 @@ void STEPExporter::CloseComponent(const IComponent& component) {
 void STEPExporter::ResetComponentState() {
     currentShape = nullptr;
     geometricSetEntity = nullptr;
+    semanticPMI.reset();
+    hasDraughtingCallout = false;
     viewOwners.clear();
 }
 

@@ -26,6 +26,7 @@ class STEPConsumerFileHelper;
 class STEPConsumerInstanecHelper;
 class STEPConsumerPartHelper;
 class STEPExportRegistry;
+class STEPSemanticPMIExporter;
 
 /// Which assignment of a render style an item takes: the style's own, or one that is sure to style curves.
 enum class StyleMode { kOwn, kCurve };
@@ -133,6 +134,15 @@ public:
     void StyleBodyItems(const IBrep& brep, ItemSpan items);
     /// False also for an object in a hidden set or sketch.
     bool IsObjectVisible(const IGeometry& object) const;
+
+    // Semantic PMI
+
+    /// Under AP242, hands an object that carries PMI data to the current component's manager, and answers true.
+    bool AddSemanticPMIHolder(const IObject& object);
+
+    /// A component with a drawn annotation declares its standards even when it has no semantic PMI.
+    void NoteDraughtingCallout() { hasDraughtingCallout = true; }
+    bool HasDraughtingCallout() const { return hasDraughtingCallout; }
 
     // Styles
 
@@ -244,6 +254,15 @@ private:
 
     /// The set or sketch that listed a member first.
     std::unordered_map<UTF8String, UTF8String> enclosingSet;
+
+    // Semantic PMI
+
+    /// Made on first use.
+    STEPSemanticPMIExporter& SemanticPMIExporter();
+    void ExportSemanticPMI(const IComponent& component);
+
+    std::unique_ptr<STEPSemanticPMIExporter> semanticPMI;
+    bool hasDraughtingCallout = false;
 
     // Styles
 

@@ -1,8 +1,8 @@
 #include <bit>
 #include <utility>
 
-#include "corvane/pmi_cache.h"
 #include "exporter/exporter.h"
+#include "exporter/optional_value.h"
 #include "exporter/registry.h"
 #include "geometry/brep_exporter.h"
 #include "geometry/curve_exporter.h"
@@ -10,8 +10,6 @@
 
 namespace corvane {
 namespace {
-
-using PMI3DAExtensionData::SemanticExtensionDataCache;
 
 /// Whether a body is named, styled and hidden as a whole.
 bool IsExportedKind(const IBrep& brep) {
@@ -38,20 +36,24 @@ void STEPExporter::ExportBrep(const IBrep& brep) {
     STEPBrepExporter body(*this, brep);
     if (body.Export()) {
         StyleBodyItems(brep, RecordItems(brep.Id(), body.ExportedItems()));
-        if (IsAP242() && SemanticExtensionDataCache::HasExtensionData(&brep)) {
-            SetPMITargetMap(brep.Id(), body.HandOverSubEntityMap());
-        }
+        if (AddSemanticPMIHolder(brep)) SetPMITargetMap(brep.Id(), body.HandOverSubEntityMap());
     }
     if (!body.IsComplete()) ReportError("B-rep body (" + brep.Id().Str() + ") could not be exported completely");
 }
 
 void STEPExporter::ExportCurve(const ICurve& curve) {
+    const bool holdsPMI = Specified(curve, &ICurve::IsGraphicPMI_ex) == false && AddSemanticPMIHolder(curve);
     if (!BeginLeaf(curve)) return;
+    PMITargetMap targets(curve);
     ItemList items;
     for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
         const ICurveData* data = curve.CurveDataAt(i);
-        if (const stp_curve made = STEPCurveExporter(data).Export()) items.emplace_back(made);
+        if (const stp_curve made = STEPCurveExporter(data).Export()) {
+            items.emplace_back(made);
+            targets.AddItemsIfAbsent(*data, made);
+        }
     }
+    if (holdsPMI) SetPMITargetMap(curve.Id(), targets.Release());
     if (!items.empty()) StyleItems(RecordItems(curve.Id(), std::move(items)), curve.Styles(), IsObjectVisible(curve));
 }
 

@@ -6,6 +6,7 @@
 #include "exporter/ap_exporter.h"
 #include "exporter/exporter.h"
 #include "exporter/registry.h"
+#include "pmi/semantic_pmi_exporter.h"
 #include "step/writer.h"
 
 namespace corvane {

@@ -137,7 +137,8 @@ private:
     void PrepareHolderPMI(const pmi::SemanticExtensionData& data);
     void ExportHolderPMI(const pmi::SemanticExtensionData& data);
     void MarkComponentPathTargets(const pmi::SemanticExtensionData& data);
-    void ExportDimensionalLocationPattern(const UTF8String& pmiId);
+    /// False for a location that is to be exported as any other.
+    bool ExportDimensionalLocationPattern(const UTF8String& pmiId);
     void ExportPatternMembers(const pmi::DimensionalLocation& location, const IdSet& relatingIds,
                               const IdSet& relatedIds);
     RoseObject Dispatch(const pmi::PMIBase& object);
@@ -163,7 +164,7 @@ private:
     void NamePresentationGeometry(const UTF8String& holderId, const pmi::SemanticExtensionData& data);
     void LinkToPresentation(const UTF8String& holderId, const pmi::PMIBase& object, RoseObject entity);
     void LinkTargets(const PMITargets& targets, stp_draughting_model model, stp_draughting_callout callout);
-    PMITargets CollectTargetShapeAspects(RoseObject entity, const pmi::PMIBase& object) const;
+    PMITargets CollectTargetShapeAspects(RoseObject entity) const;
     stp_datum_feature FeatureOfDatum(const pmi::PMIBase& object) const;
     stp_composite_group_shape_aspect GetCrossHighlightGroup(const std::vector<stp_shape_aspect>& aspects);
 
