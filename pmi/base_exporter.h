@@ -52,6 +52,8 @@ protected:
     stp_length_measure_with_unit CreateToleranceLength(const pmi::Measure& measure, const pmi::PMIBase& object,
                                                        std::string_view warning) const;
 
+    // Dimension values (dimension_values.cpp)
+
     /// The items of a dimension's value, which must be valid, without its tolerance.
     ItemList CreateDimensionValueItems(const pmi::MeasureWithTolerance& value) const;
 

@@ -6,13 +6,26 @@
 
 namespace corvane {
 
+/// What locations and sizes share: the entities that give a dimension its value.
+class STEPDimensionExporter : public STEPPMIBaseExporter {
+protected:
+    explicit STEPDimensionExporter(STEPSemanticPMIExporter& manager) : STEPPMIBaseExporter(manager) {}
+    ~STEPDimensionExporter() = default;
+
+    stp_shape_dimension_representation CreateRepresentation(const ItemList& items) const;
+
+    /// Ties the dimension to the representation of its value, and writes the value's tolerance for it.
+    void AttachValue(stp_dimensional_characteristic dimension, stp_shape_dimension_representation representation,
+                     const pmi::MeasureWithTolerance& value) const;
+};
+
 /// Writes a distance or an angle between two shape aspects. For a member of a pattern, an id that is not empty
 /// replaces the one that the location names, and the members share one value representation.
-class STEPDimensionalLocationExporter final : public STEPPMIBaseExporter {
+class STEPDimensionalLocationExporter final : public STEPDimensionExporter {
 public:
     STEPDimensionalLocationExporter(STEPSemanticPMIExporter& manager, const pmi::DimensionalLocation& location,
                                     UTF8String relatedOverride = {}, UTF8String relatingOverride = {})
-        : STEPPMIBaseExporter(manager),
+        : STEPDimensionExporter(manager),
           location(location),
           relatedOverride(std::move(relatedOverride)),
           relatingOverride(std::move(relatingOverride)) {}
@@ -20,16 +33,18 @@ public:
     RoseObject Export() override;
 
 private:
+    stp_shape_dimension_representation GetRepresentation() const;
+
     const pmi::DimensionalLocation& location;
     UTF8String relatedOverride;
     UTF8String relatingOverride;
 };
 
 /// Writes a size of one shape aspect.
-class STEPDimensionalSizeExporter final : public STEPPMIBaseExporter {
+class STEPDimensionalSizeExporter final : public STEPDimensionExporter {
 public:
     STEPDimensionalSizeExporter(STEPSemanticPMIExporter& manager, const pmi::DimensionalSize& size)
-        : STEPPMIBaseExporter(manager), size(size) {}
+        : STEPDimensionExporter(manager), size(size) {}
 
     RoseObject Export() override;
 
