@@ -171,7 +171,7 @@ public:
     void RegisterItemOwner(stp_representation_item item, STEPProductShapeData& data);
     void RegisterCalloutOccurrences(const UTF8String& calloutId, std::vector<stp_annotation_occurrence> occurrences);
     std::span<const stp_annotation_occurrence> CalloutOccurrences(const UTF8String& calloutId) const;
-    void AddDeferredReference(stp_item_identified_representation_usage entity, ItemList candidates, bool viaItemMap);
+    void AddDeferredReference(PendingReference reference);
 
 private:
     // Lifecycle
@@ -281,6 +281,7 @@ private:
     stp_representation FindItemRepresentation(stp_representation_item item) const;
     stp_representation FindRepresentationOfItem(stp_representation_item item) const;
     void ResolveDeferredReferences();
+    void ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references);
 
     ItemsById objectItems;
     std::unordered_map<UTF8String, ItemsById> subEntityItems;

@@ -5,6 +5,17 @@
 #include "exporter/exporter.h"
 
 namespace corvane {
+namespace {
+
+template <class Find>
+stp_representation FirstRepresentation(ItemSpan items, const Find& find) {
+    for (const stp_representation_item item : items) {
+        if (const stp_representation found = find(item)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PMITargetMap::PMITargetMap(const IObject& object) {
     using PMI3DAExtensionData::PMITargetExtensionData;
@@ -67,9 +78,8 @@ std::span<const stp_annotation_occurrence> STEPExporter::CalloutOccurrences(cons
     return found->second;
 }
 
-void STEPExporter::AddDeferredReference(stp_item_identified_representation_usage entity, ItemList candidates,
-                                        bool viaItemMap) {
-    deferredReferences.push_back({entity, std::move(candidates), viaItemMap});
+void STEPExporter::AddDeferredReference(PendingReference reference) {
+    deferredReferences.push_back(std::move(reference));
 }
 
 stp_representation STEPExporter::FindItemRepresentation(stp_representation_item item) const {
@@ -82,14 +92,36 @@ stp_representation STEPExporter::FindRepresentationOfItem(stp_representation_ite
 }
 
 void STEPExporter::ResolveDeferredReferences() {
+    const auto inItemMap = [this](stp_representation_item item) { return FindItemRepresentation(item); };
+    const auto inGroups = [this](stp_representation_item item) { return FindRepresentationOfItem(item); };
+    std::vector<const PendingReference*> unresolved;
     for (const PendingReference& reference : deferredReferences) {
-        if (!reference.entity) continue;
-        for (const stp_representation_item item : reference.candidates) {
-            const auto found = reference.viaItemMap ? FindItemRepresentation(item) : FindRepresentationOfItem(item);
-            if (!found) continue;
-            reference.entity.used_representation(found);
-            break;
+        stp_representation found = reference.viaItemMap ? FirstRepresentation(reference.candidates, inItemMap)
+                                                        : FirstRepresentation(reference.candidates, inGroups);
+        if (!found) found = FirstRepresentation(reference.lastResorts, inGroups);
+        if (!found) unresolved.push_back(&reference);
+        reference.entity.used_representation(found);
+    }
+    if (!unresolved.empty()) ResolveThroughGeometricSets(unresolved);
+}
+
+void STEPExporter::ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references) {
+    // A set may hold millions of points, so only the elements that are asked for are indexed.
+    std::unordered_map<RoseObject, stp_representation> wanted;
+    for (const PendingReference* reference : references) {
+        for (const stp_representation_item item : reference->lastResorts) wanted.try_emplace(item);
+    }
+    RoseCursor cursor(design);
+    while (const auto set = As<stp_geometric_set>(cursor.next(rose::entity::geometric_set))) {
+        const stp_representation representation = FindRepresentationOfItem(set);
+        for (const RoseObject element : set.elements()) {
+            const auto entry = wanted.find(element);
+            if (entry != wanted.end() && !entry->second) entry->second = representation;
         }
+    }
+    const auto inSets = [&](stp_representation_item item) { return wanted.at(item); };
+    for (const PendingReference* reference : references) {
+        reference->entity.used_representation(FirstRepresentation(reference->lastResorts, inSets));
     }
 }
 

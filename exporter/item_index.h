@@ -49,11 +49,14 @@ private:
 
 /// A use of an item whose `used_representation` can be set only when every item has found its representation.
 struct PendingReference {
+    /// Never null.
     stp_item_identified_representation_usage entity;
     /// The first of these that lies in a representation decides.
     ItemList candidates;
     /// Whether to ask the exporter's `itemRepresentation`, and not the products' groups.
     bool viaItemMap;
+    /// Asked when no candidate decides: items that lie in a product's groups, or in a set that does.
+    ItemList lastResorts;
 };
 
 }  // namespace corvane

@@ -1,0 +1,166 @@
+#include "pmi/shape_aspect_exporter.h"
+
+#include <algorithm>
+
+#include "consumer/container_snapshots.h"
+#include "exporter/exporter.h"
+#include "pmi/constructors.h"
+
+namespace corvane {
+namespace {
+
+using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
+
+const char* DatumTargetTypeName(TargetType type) {
+    switch (type) {
+        case TargetType::kPoint: return "point";
+        case TargetType::kLine: return "line";
+        case TargetType::kCircle: return "circle";
+        case TargetType::kRectangle: return "rectangle";
+        case TargetType::kArea: return "area";
+    }
+    return "";
+}
+
+}  // namespace
+
+RoseObject STEPShapeAspectExporter::Export() {
+    if (const auto* derived = AspectAs<pmi::DerivedShapeAspect>()) return Finish(MakeDerivedShapeAspect(*derived));
+    if (const auto* feature = AspectAs<pmi::DatumFeature>()) {
+        // A feature made of other aspects has neither geometry nor an id of its own.
+        if (!feature->ComponentIds().IsEmpty()) return MakeCompositeShapeAspect(*feature);
+        return Finish(CreateShapeAspect<stp_datum_feature>(aspect, true));
+    }
+    if (const auto* whole = AspectAs<pmi::CompositeShapeAspect>()) return Finish(MakeCompositeShapeAspect(*whole));
+    if (const auto* datum = AspectAs<pmi::Datum>()) return Finish(MakeDatum(*datum));
+    if (const auto* path = AspectAs<pmi::ComponentPathShapeAspect>())
+        return Finish(MakeComponentPathShapeAspect(*path));
+    if (IsWholePart()) return manager.CurrentProductDefinitionShape();
+    return Finish(MakeGeometryShapeAspect());
+}
+
+bool STEPShapeAspectExporter::IsWholePart() const {
+    return aspect.CountItems() == 1 && aspect.ItemAt(0) == pmi::PathWithSubEntId();
+}
+
+bool STEPShapeAspectExporter::HasResolvedGeometry() const {
+    for (std::size_t i = 0; i < aspect.CountItems(); ++i) {
+        if (!manager.FindItemsForPath(aspect.ItemAt(i), false).empty()) return true;
+    }
+    return false;
+}
+
+stp_shape_aspect STEPShapeAspectExporter::Finish(stp_shape_aspect entity) const {
+    if (entity) ExportShapeAspectDetails(entity, aspect);
+    return entity;
+}
+
+template <class Relationship>
+void STEPShapeAspectExporter::Relate(rose::Text description, stp_shape_aspect relating,
+                                     stp_shape_aspect related) const {
+    const UTF8String name = manager.NextEntityName(GeneratedName::kShapeAspectRelationship);
+    manager.AddIdAttribute(MakeShapeAspectRelationship<Relationship>(name, description, relating, related), name);
+}
+
+stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
+    const auto* target = AspectAs<pmi::DatumTarget>();
+    const bool placedByParameters = target && target->DatumTargetType() != TargetType::kArea;
+    if (!placedByParameters && !HasResolvedGeometry()) return nullptr;
+    if (target) {
+        const char* type = DatumTargetTypeName(target->DatumTargetType());
+        return CreateShapeAspect<stp_placed_datum_target_feature>(aspect, true, {}, type).target_id(target->TargetID());
+    }
+    if (AspectAs<pmi::SymmetricShapeAspect>()) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
+    return CreateShapeAspect(aspect, true);
+}
+
+stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
+    if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
+        return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);
+    }
+    if (AspectAs<pmi::AllAroundShapeAspect>()) return CreateShapeAspect<stp_all_around_shape_aspect>(aspect, true);
+    if (AspectAs<pmi::BetweenShapeAspect>()) return CreateShapeAspect<stp_between_shape_aspect>(aspect, true);
+    if (AspectAs<pmi::DatumFeature>()) return CreateShapeAspect<stp_datum_feature>(aspect, true);
+    return CreateShapeAspect<stp_composite_shape_aspect>(aspect, true);
+}
+
+stp_shape_aspect STEPShapeAspectExporter::MakeCompositeShapeAspect(const pmi::CompositeShapeAspect& composite) const {
+    stp_shape_aspect entity;
+    for (const UTF8String& id : composite.ComponentIds()) {
+        const auto component = As<stp_shape_aspect>(manager.ExportPMIObject(id));
+        if (!component) continue;
+        if (!entity) entity = CreateComposite();
+        const auto relationship =
+            MakeShapeAspectRelationship(component.name(), component.description(), entity, component);
+        manager.AddIdAttribute(relationship, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
+    }
+    return entity;
+}
+
+stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
+    if (AspectAs<pmi::Apex>()) return CreateShapeAspect<stp_apex>(aspect, false);
+    if (AspectAs<pmi::CentreOfSymmetry>()) return CreateShapeAspect<stp_centre_of_symmetry>(aspect, false);
+    if (AspectAs<pmi::GeometricAlignment>()) return CreateShapeAspect<stp_geometric_alignment>(aspect, false);
+    if (AspectAs<pmi::GeometricContact>()) return CreateShapeAspect<stp_geometric_contact>(aspect, false);
+    if (AspectAs<pmi::PerpendicularTo>()) return CreateShapeAspect<stp_perpendicular_to>(aspect, false);
+    if (AspectAs<pmi::SpatialExtension>()) return CreateShapeAspect<stp_extension>(aspect, false);
+    if (AspectAs<pmi::Tangent>()) return CreateShapeAspect<stp_tangent>(aspect, false);
+    if (const auto* parallel = AspectAs<pmi::ParallelOffset>()) {
+        return CreateShapeAspect<stp_parallel_offset>(aspect, false).offset(CreateMeasureWithUnit(parallel->Offset()));
+    }
+    return CreateShapeAspect<stp_derived_shape_aspect>(aspect, false);
+}
+
+stp_shape_aspect STEPShapeAspectExporter::MakeDerivedShapeAspect(const pmi::DerivedShapeAspect& derived) const {
+    const auto related = As<stp_shape_aspect>(manager.ExportPMIObject(derived.RelatedId()));
+    if (!related) return nullptr;
+    const stp_shape_aspect entity = CreateDerived();
+    Relate<stp_shape_aspect_deriving_relationship>(entity.description(), entity, related);
+    return entity;
+}
+
+stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) const {
+    stp_datum entity;
+    const auto establishFrom = [&](stp_shape_aspect source, rose::Text description) {
+        if (!entity) entity = CreateShapeAspect<stp_datum>(datum, false, "").identification(datum.DatumID());
+        Relate(description, source, entity);
+    };
+    if (const auto feature = As<stp_datum_feature>(manager.ExportPMIObject(datum.TargetDatumFeatureId()))) {
+        establishFrom(feature, datum.Description().ToUTF8());
+        manager.AddDatumFeature(entity, feature);
+    }
+    for (const UTF8String& id : datum.DatumTargetIds()) {
+        if (const auto target = As<stp_datum_target>(manager.ExportPMIObject(id)))
+            establishFrom(target, "datum target");
+    }
+    return entity;
+}
+
+stp_multi_or_next_assembly_usage_occurrence STEPShapeAspectExporter::GetDesignator(const IdSet& path) const {
+    if (const auto known = manager.FindOccurrencePathDesignator(path)) return known;
+    const auto designator = Create<stp_multi_level_reference_designator>();
+    for (const UTF8String& id : path) designator.location().add(manager.Owner().FindNextAssemblyUsageOccurrence(id));
+    manager.AddOccurrencePathDesignator(path, designator);
+    return designator;
+}
+
+stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
+    const pmi::ComponentPathShapeAspect& object) const {
+    const STEPExporter& exporter = manager.Owner();
+    const IdSet& path = object.Location();
+    const auto isMissing = [&](const UTF8String& id) { return !exporter.FindNextAssemblyUsageOccurrence(id); };
+    if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
+    const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
+    if (!target) return nullptr;
+
+    // The target was made as an aspect of the root, which carries it.
+    const IInstance* instance = exporter.FindInstance(path.At(path.Size() - 1));
+    if (const auto* component = instance ? exporter.FindProductData(instance->InstanceChildId().Id()) : nullptr) {
+        target.of_shape(component->productDefinitionShape);
+    }
+    return CreateShapeAspect<stp_component_path_shape_aspect>(object, true)
+        .component_shape_aspect(target)
+        .location(GetDesignator(path));
+}
+
+}  // namespace corvane
