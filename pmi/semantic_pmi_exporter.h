@@ -28,6 +28,9 @@ class STEPExporter;
 /// The kinds of entity that get a numbered name for want of a PMI object of their own.
 enum class GeneratedName { kDatumSystem, kShapeAspectRelationship, kShapeAspect };
 
+/// A datum reference frame is a primary, a secondary and a tertiary datum; further references are ignored.
+inline constexpr std::size_t kMaxDatumReferences = 3;
+
 /// What a PMI entity applies to: some shape aspects, each once and in order, or else the whole shape.
 struct PMITargets {
     std::vector<stp_shape_aspect> aspects;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 #include "pmi/base_exporter.h"
 
 namespace corvane {
@@ -13,6 +17,30 @@ public:
     RoseObject Export() override;
 
 private:
+    struct Parts;
+
+    /// Exports the datums on the way, so that the datum system finds them.
+    bool CanExport() const;
+    std::size_t CountResolvedDatumReferences(const pmi::GeometricToleranceWithDatumReference& withDatums) const;
+    /// Exports every datum of the reference, and answers whether any of them gave an entity.
+    bool ExportDatums(const pmi::DatumReferenceBase* reference) const;
+
+    Parts CreateParts(RoseObject target) const;
+    void CreateAreaUnit(Parts& parts) const;
+    /// Null without a measure, and with the warning for one that is no length.
+    stp_length_measure_with_unit CreateLength(const std::optional<pmi::Measure>& measure,
+                                              std::string_view warning) const;
+    stp_geometric_tolerance MakeTolerance(unsigned kindFlags, const Parts& parts) const;
+
+    void ExportZone(stp_geometric_tolerance entity) const;
+    stp_tolerance_zone MakeToleranceZone(stp_geometric_tolerance entity,
+                                         pmi::GeometricTolerance::ToleranceZoneFormTypeEnum form) const;
+    /// The caller sets its `zone`.
+    stp_projected_zone_definition MakeProjectedZone(const pmi::ProjectedToleranceZone& projection) const;
+
+    /// The segments of a composite frame are of one kind, and apply to one feature.
+    void RelateToParent(stp_geometric_tolerance entity) const;
+
     const pmi::GeometricTolerance& tolerance;
 };
 

@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "pmi/base_exporter.h"
+#include "pmi/semantic_pmi_exporter.h"
+
+namespace corvane {
+namespace {
+
+using SimpleModifierType = pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum;
+using ValueModifierType = pmi::DatumRefModifierWithValue::DatumRefModifierTypeEnum;
+
+std::optional<stp_simple_datum_reference_modifier> ToSTEPSimpleDatumReferenceModifier(SimpleModifierType type) {
+    using enum SimpleModifierType;
+    using enum stp_simple_datum_reference_modifier;
+    switch (type) {
+        case kAnyCrossSection: return any_cross_section;
+        case kAnyLongitudinalSection: return any_longitudinal_section;
+        case kBasic: return basic;
+        case kContactingFeature: return contacting_feature;
+        case kDegreeOfFreedomConstraintU: return degree_of_freedom_constraint_u;
+        case kDegreeOfFreedomConstraintV: return degree_of_freedom_constraint_v;
+        case kDegreeOfFreedomConstraintW: return degree_of_freedom_constraint_w;
+        case kDegreeOfFreedomConstraintX: return degree_of_freedom_constraint_x;
+        case kDegreeOfFreedomConstraintY: return degree_of_freedom_constraint_y;
+        case kDegreeOfFreedomConstraintZ: return degree_of_freedom_constraint_z;
+        case kDistanceVariable: return distance_variable;
+        case kFreeState: return free_state;
+        case kLeastMaterialRequirement: return least_material_requirement;
+        case kLine: return line;
+        case kMajorDiameter: return major_diameter;
+        case kMaximumMaterialRequirement: return maximum_material_requirement;
+        case kMinorDiameter: return minor_diameter;
+        case kOrientation: return orientation;
+        case kPitchDiameter: return pitch_diameter;
+        case kPlane: return plane;
+        case kPoint: return point;
+        case kTranslation: return translation;
+    }
+    return std::nullopt;
+}
+
+std::optional<stp_datum_reference_modifier_type> ToSTEPDatumReferenceModifierType(ValueModifierType type) {
+    using enum ValueModifierType;
+    using enum stp_datum_reference_modifier_type;
+    switch (type) {
+        case kCircularOrCylindrical: return circular_or_cylindrical;
+        case kDistance: return distance;
+        case kProjected: return projected;
+        case kSpherical: return spherical;
+    }
+    return std::nullopt;
+}
+
+stp_datum_reference_modifier_with_value MakeModifierWithValue(const pmi::DatumRefModifierWithValue& modifier) {
+    const auto type = ToSTEPDatumReferenceModifierType(modifier.ModifierType());
+    if (!type || MeasureUnitCategory(modifier.Value().Unit()) != UnitCategory::kLength) return nullptr;
+    const auto value = Create<stp_length_measure_with_unit>();
+    SetLengthMeasure(value, modifier.Value());
+    return Create<stp_datum_reference_modifier_with_value>().modifier_type(*type).modifier_value(value);
+}
+
+/// Those that the schema has no word for, or whose value is no length, are left out.
+std::vector<stp_datum_reference_modifier> ExportDatumReferenceModifiers(const pmi::DatumReferenceSingle& reference) {
+    std::vector<stp_datum_reference_modifier> modifiers;
+    for (std::size_t i = 0; i < reference.CountModifiers(); ++i) {
+        const pmi::DatumRefModifierBase* modifier = reference.ModifierAt(i);
+        if (const auto* simple = dynamic_cast<const pmi::DatumRefModifierSimple*>(modifier)) {
+            if (const auto word = ToSTEPSimpleDatumReferenceModifier(simple->ModifierType()))
+                modifiers.emplace_back(*word);
+        } else if (const auto* withValue = dynamic_cast<const pmi::DatumRefModifierWithValue*>(modifier)) {
+            if (const auto entity = MakeModifierWithValue(*withValue)) modifiers.emplace_back(entity);
+        }
+    }
+    return modifiers;
+}
+
+/// Makes a compartment, or an element of a common datum.
+template <class Reference>
+Reference MakeDatumReference(stp_product_definition_shape shape, const stp_datum_or_common_datum& base,
+                             rose::Members<stp_datum_reference_modifier> modifiers = {}) {
+    return Create<Reference>().name("").of_shape(shape).product_definitional(false).base(base).modifiers(modifiers);
+}
+
+/// The datum must have been exported.
+stp_datum_reference_element ExportDatumReferenceElement(const STEPSemanticPMIExporter& manager,
+                                                        const pmi::DatumReferenceSingle& reference) {
+    const auto datum = As<stp_datum>(manager.FindExportedPMI(reference.ReferencedDatumId()));
+    if (!datum) return nullptr;
+    return MakeDatumReference<stp_datum_reference_element>(manager.CurrentProductDefinitionShape(), datum,
+                                                           ExportDatumReferenceModifiers(reference));
+}
+
+stp_datum_reference_compartment ExportCommonDatum(const STEPSemanticPMIExporter& manager,
+                                                  const pmi::DatumReferenceMultiple& common) {
+    std::vector<stp_datum_reference_element> elements;
+    for (std::size_t i = 0; i < common.CountReferences(); ++i) {
+        if (const auto element = ExportDatumReferenceElement(manager, *common.ReferenceAt(i)))
+            elements.push_back(element);
+    }
+    if (elements.empty()) return nullptr;
+    return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(),
+                                                               stp_common_datum_list(elements));
+}
+
+/// Null for a reference that leads to no datum.
+stp_datum_reference_compartment ExportCompartment(STEPSemanticPMIExporter& manager,
+                                                  const pmi::DatumReferenceBase* reference) {
+    if (const auto* common = dynamic_cast<const pmi::DatumReferenceMultiple*>(reference)) {
+        return ExportCommonDatum(manager, *common);
+    }
+    const auto* single = dynamic_cast<const pmi::DatumReferenceSingle*>(reference);
+    if (!single) return nullptr;
+    const auto datum = As<stp_datum>(manager.ExportPMIObject(single->ReferencedDatumId()));
+    if (!datum) return nullptr;
+    return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(), datum,
+                                                               ExportDatumReferenceModifiers(*single));
+}
+
+}  // namespace
+
+stp_datum_system STEPSemanticPMIExporter::ExportDatumSystem(
+    const pmi::GeometricToleranceWithDatumReference& tolerance) {
+    if (const auto known = datumSystems.find(&tolerance); known != datumSystems.end()) return known->second;
+
+    std::vector<stp_datum_reference_compartment> compartments;
+    for (std::size_t i = 0; i < std::min(tolerance.CountReferences(), kMaxDatumReferences); ++i) {
+        if (const auto compartment = ExportCompartment(*this, tolerance.ReferenceAt(i)))
+            compartments.push_back(compartment);
+    }
+    if (compartments.empty()) return nullptr;
+
+    const UTF8String name = NextEntityName(GeneratedName::kDatumSystem);
+    const auto system = Create<stp_datum_system>()
+                            .name(name)
+                            .description("")
+                            .of_shape(CurrentProductDefinitionShape())
+                            .product_definitional(false)
+                            .constituents(compartments);
+    datumSystems[&tolerance] = system;
+    AddIdAttribute(system, name);
+    return system;
+}
+
+}  // namespace corvane
