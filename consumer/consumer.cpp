@@ -62,6 +62,14 @@ Answer STEPConsumer::Consume(IPart* part) {
     return Forward(*impl, part);
 }
 
+Answer STEPConsumer::Consume(IAnnotationCallout* callout) {
+    return Forward(*impl, callout);
+}
+
+Answer STEPConsumer::Consume(IAnnotationCalloutElement* element) {
+    return Forward(*impl, element);
+}
+
 Answer STEPConsumer::Consume(IInstance* instance) {
     return Forward(*impl, instance);
 }

@@ -101,6 +101,14 @@ void STEPConsumerImpl::OpenComponent(std::unique_ptr<IComponent> snapshot) {
     exporter->RegisterComponentHelper(component);
 }
 
+void STEPConsumerImpl::Consume(IAnnotationCallout& callout) {
+    exporter->AddCallout(callout);
+}
+
+void STEPConsumerImpl::Consume(IAnnotationCalloutElement& element) {
+    exporter->AddCalloutElement(element);
+}
+
 void STEPConsumerImpl::Consume(IInstance& instance) {
     exporter->AddInstance(std::make_unique<STEPConsumerInstanecHelper>(&instance));
 }

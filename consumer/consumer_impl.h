@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "corvane/annotations.h"
 #include "corvane/components.h"
 #include "corvane/geometry.h"
 #include "corvane/presentation.h"
@@ -37,6 +38,8 @@ public:
     void Consume(IFile& file);
     void Consume(IAssembly& assembly);
     void Consume(IPart& part);
+    void Consume(IAnnotationCallout& callout);
+    void Consume(IAnnotationCalloutElement& element);
     void Consume(IInstance& instance);
     void Consume(IGeometry& leaf);
     void Consume(IGroup& group);

@@ -2,6 +2,8 @@
 
 #include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
+#include "pmi/callout_element_exporter.h"
+#include "pmi/callout_exporter.h"
 
 // An open container is always a snapshot of our own, so its interface tells its class.
 
@@ -9,6 +11,14 @@ namespace corvane {
 
 void STEPObjectConsumingVisitor::ConsumeInto(IObject* container) {
     if (container) container->AcceptVisitor(this);
+}
+
+void STEPObjectConsumingVisitor::Visit(IAnnotationCallout* callout) {
+    STEPExporter::ConsumeObjectInCallout(static_cast<STEPCalloutExporter&>(*callout), leaf);
+}
+
+void STEPObjectConsumingVisitor::Visit(IAnnotationCalloutElement* element) {
+    STEPExporter::ConsumeObjectInCalloutElement(static_cast<STEPCalloutElementExporter&>(*element), leaf);
 }
 
 void STEPObjectConsumingVisitor::Visit(IAssembly* assembly) {
@@ -25,6 +35,14 @@ void STEPObjectConsumingVisitor::Visit(IPart* part) {
 
 void STEPHierarchicalContainerVisitor::EndContainer(IObject* container) {
     if (container) container->AcceptVisitor(this);
+}
+
+void STEPHierarchicalContainerVisitor::Visit(IAnnotationCallout* callout) {
+    exporter.EndAnnotationCallout(static_cast<STEPCalloutExporter&>(*callout));
+}
+
+void STEPHierarchicalContainerVisitor::Visit(IAnnotationCalloutElement* element) {
+    exporter.EndAnnotationCalloutElement(static_cast<STEPCalloutElementExporter&>(*element));
 }
 
 void STEPHierarchicalContainerVisitor::Visit(IAssembly* assembly) {

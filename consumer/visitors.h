@@ -16,6 +16,8 @@ public:
 
 private:
     using ObjectVisitor::Visit;
+    void Visit(IAnnotationCallout* callout) override;
+    void Visit(IAnnotationCalloutElement* element) override;
     void Visit(IAssembly* assembly) override;
     void Visit(IFile* file) override;
     void Visit(IPart* part) override;
@@ -34,6 +36,8 @@ public:
 
 private:
     using ObjectVisitor::Visit;
+    void Visit(IAnnotationCallout* callout) override;
+    void Visit(IAnnotationCalloutElement* element) override;
     void Visit(IAssembly* assembly) override;
     void Visit(IFile* file) override;
     void Visit(IPart* part) override;

@@ -21,6 +21,8 @@ class EventManager;
 class IUniverse;
 class IValueLookup;
 class STEPAPExporter;
+class STEPCalloutElementExporter;
+class STEPCalloutExporter;
 class STEPConsumerAssemblyHelper;
 class STEPConsumerFileHelper;
 class STEPConsumerInstanecHelper;
@@ -144,6 +146,25 @@ public:
     void NoteDraughtingCallout() { hasDraughtingCallout = true; }
     bool HasDraughtingCallout() const { return hasDraughtingCallout; }
 
+    // Callouts
+
+    /// Opens a callout, for the component that lists it.
+    void AddCallout(const IAnnotationCallout& callout);
+    /// Opens an element of the container opened last; drops it if that is no callout.
+    void AddCalloutElement(const IAnnotationCalloutElement& element);
+    static void ConsumeObjectInCallout(STEPCalloutExporter& callout, IObject& leaf);
+    static void ConsumeObjectInCalloutElement(STEPCalloutElementExporter& element, IObject& leaf);
+
+    /// Each records its items under the leaf's id, unless that id has items already.
+    void ExportCalloutCurve(const STEPCalloutElementExporter& element, const ICurve& curve);
+    void ExportCalloutPolygonMesh(const IPolygonMesh& mesh);
+    void ExportCalloutWorkPlane(const IWorkPlane& workPlane);
+
+    /// Records the element's annotation occurrences under its id, and deletes it.
+    void EndAnnotationCalloutElement(STEPCalloutElementExporter& element);
+    /// Records and places the callout's `draughting_callout`, and deletes it.
+    void EndAnnotationCallout(STEPCalloutExporter& callout);
+
     // Styles
 
     /// Ids without a style are skipped.
@@ -263,6 +284,14 @@ private:
 
     std::unique_ptr<STEPSemanticPMIExporter> semanticPMI;
     bool hasDraughtingCallout = false;
+
+    // Callouts
+
+    void RecordItemsIfAny(const UTF8String& objectId, ItemList items);
+    stp_annotation_plane FindAnnotationPlane(const IAnnotationCallout& callout) const;
+    /// Puts the drawing, which may be null, into the callout's plane, and the plane into the owner's draughting model.
+    /// Without a plane, the drawing goes there itself.
+    void PlaceCallout(const IAnnotationCallout& callout, stp_draughting_callout drawing);
 
     // Styles
 

@@ -52,6 +52,9 @@ public:
     ConsumptionReturnTypeEnum Consume(IFile* file) override;
     ConsumptionReturnTypeEnum Consume(IAssembly* assembly) override;
     ConsumptionReturnTypeEnum Consume(IPart* part) override;
+    ConsumptionReturnTypeEnum Consume(IAnnotationCallout* callout) override;
+    /// Dropped unless the container opened last is a callout.
+    ConsumptionReturnTypeEnum Consume(IAnnotationCalloutElement* element) override;
 
     /// A placement of a component, which is written when the container that lists it ends.
     ConsumptionReturnTypeEnum Consume(IInstance* instance) override;

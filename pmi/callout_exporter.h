@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "consumer/snapshot.h"
+#include "corvane/annotations.h"
+#include "corvane/geometry.h"
+#include "step/schema.h"
+
+namespace corvane {
+
+class STEPExporter;
+
+/// A callout has no units of its own, but its snapshot passes those of its component on to its elements.
+class CalloutSnapshot : public ParentSnapshot<IAnnotationCallout>, public IUnit {
+public:
+    explicit CalloutSnapshot(const IAnnotationCallout& source);
+
+    bool IsVisible() const override { return visible; }
+    /// An empty id counts as none.
+    IsValueSpecifiedEnum AnnotationPlaneId(UTF8String& planeId) const override;
+
+private:
+    bool visible;
+    UTF8String annotationPlaneId;
+};
+
+/// An open callout. Of the leaves that visit it, it takes work planes alone.
+class STEPCalloutExporter final : public WithUnits<CalloutSnapshot>, public ObjectVisitor {
+public:
+    /// The owner may be null.
+    STEPCalloutExporter(STEPExporter& exporter, const IAnnotationCallout& source, const IUnit* owner)
+        : WithUnits(owner, source), exporter(exporter) {}
+
+    using ObjectVisitor::Visit;
+    void Visit(IWorkPlane* workPlane) override;
+
+    /// The occurrence that all elements with these styles share. Its item is a `geometric_curve_set`.
+    stp_annotation_curve_occurrence GetOrMakeCurveOccurrence(const IdSet& styleIds);
+    /// The same with a `tessellated_geometric_set`.
+    stp_tessellated_annotation_occurrence GetOrMakeTessellatedOccurrence(const IdSet& styleIds);
+
+    static stp_annotation_plane MakeAnnotationPlane(const IWorkPlane& workPlane);
+
+    /// Holds the occurrences of the elements that have ended; null when they draw nothing.
+    stp_draughting_callout MakeDraughtingCallout();
+
+private:
+    /// Each once, in the order of the children.
+    std::vector<stp_annotation_occurrence> ChildOccurrences() const;
+
+    STEPExporter& exporter;
+    std::map<IdSet, stp_annotation_curve_occurrence> curveOccurrences;
+    std::map<IdSet, stp_tessellated_annotation_occurrence> tessellatedOccurrences;
+};
+
+}  // namespace corvane

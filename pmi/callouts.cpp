@@ -1,0 +1,88 @@
+#include <memory>
+#include <utility>
+
+#include "exporter/exporter.h"
+#include "exporter/optional_value.h"
+#include "pmi/callout_element_exporter.h"
+#include "pmi/callout_exporter.h"
+
+namespace corvane {
+
+void STEPExporter::AddCallout(const IAnnotationCallout& callout) {
+    STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
+    auto snapshot = std::make_unique<STEPCalloutExporter>(*this, callout, owner ? FindComponent(owner->id) : nullptr);
+    RegisterProductShape(callout.Id(), owner);
+    NoteIfHidden(callout, callout);
+    AddSemanticPMIHolder(callout);
+    AddPendingObject(std::move(snapshot));
+}
+
+void STEPExporter::AddCalloutElement(const IAnnotationCalloutElement& element) {
+    const auto* callout = dynamic_cast<const STEPCalloutExporter*>(CurrentContainer());
+    if (!callout) return;
+    AddPendingObject(
+        std::make_unique<STEPCalloutElementExporter>(*this, element, callout->Name().ToUTF8(), callout, callout->Id()));
+}
+
+void STEPExporter::ConsumeObjectInCallout(STEPCalloutExporter& callout, IObject& leaf) {
+    leaf.AcceptVisitor(&callout);
+}
+
+void STEPExporter::ConsumeObjectInCalloutElement(STEPCalloutElementExporter& element, IObject& leaf) {
+    leaf.AcceptVisitor(&element);
+}
+
+void STEPExporter::RecordItemsIfAny(const UTF8String& objectId, ItemList items) {
+    if (!items.empty()) RecordItems(objectId, std::move(items));
+}
+
+void STEPExporter::ExportCalloutCurve(const STEPCalloutElementExporter& element, const ICurve& curve) {
+    if (!objectItems.contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
+}
+
+void STEPExporter::ExportCalloutPolygonMesh(const IPolygonMesh& mesh) {
+    if (!objectItems.contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), STEPCalloutElementExporter::ExportMesh(mesh));
+}
+
+void STEPExporter::ExportCalloutWorkPlane(const IWorkPlane& workPlane) {
+    if (objectItems.contains(workPlane.Id())) return;
+    RecordItems(workPlane.Id(), {STEPCalloutExporter::MakeAnnotationPlane(workPlane)});
+}
+
+void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& element) {
+    if (!objectItems.contains(element.Id())) {
+        element.ExportDeferredGeometry();
+        for (std::size_t i = 0; i < element.CountChildren(); ++i) {
+            element.AddExportedItems(GetObjectItems(element.ChildAt(i).Id()));
+        }
+        RecordItemsIfAny(element.Id(), element.MakeAnnotationOccurrences());
+    }
+    RemovePendingFor(&element);
+}
+
+stp_annotation_plane STEPExporter::FindAnnotationPlane(const IAnnotationCallout& callout) const {
+    const auto planeId = Specified(callout, &IAnnotationCallout::AnnotationPlaneId);
+    const ItemSpan items = planeId ? GetObjectItems(*planeId) : ItemSpan();
+    return items.empty() ? nullptr : As<stp_annotation_plane>(items.front());
+}
+
+void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, stp_draughting_callout drawing) {
+    stp_representation_item item = drawing;
+    if (const stp_annotation_plane plane = FindAnnotationPlane(callout)) {
+        plane.elements().add(drawing);
+        item = plane;
+    }
+    STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
+    if (owner && item) owner->DraughtingModel().items().add(item);
+}
+
+void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
+    if (!objectItems.contains(callout.Id())) {
+        const stp_draughting_callout drawing = callout.MakeDraughtingCallout();
+        if (drawing) RecordItems(callout.Id(), {drawing});
+        PlaceCallout(callout, drawing);
+    }
+    RemovePendingFor(&callout);
+}
+
+}  // namespace corvane
