@@ -290,9 +290,10 @@ TEST_F(Dimensions, ALocationKeepsItsBoundsTheirUnitsAndItsOrientation) {
     EXPECT_EQ(items[0].Type(),
               "LENGTH_MEASURE_WITH_UNIT+MEASURE_REPRESENTATION_ITEM+MEASURE_WITH_UNIT+REPRESENTATION_ITEM");
     EXPECT_EQ(Quantity(items[0]), "LENGTH_MEASURE(50.) MILLI");
-    EXPECT_EQ(items[1].Expand(),
-              "AXIS2_PLACEMENT_3D('orientation',CARTESIAN_POINT('',(1.,2.,3.)),DIRECTION('',(1.,0.,0.)),"
-              "DIRECTION('',(0.,1.,0.)))");
+    EXPECT_EQ(
+        items[1].Expand(),
+        "AXIS2_PLACEMENT_3D('orientation',CARTESIAN_POINT('Origin',(1.,2.,3.)),DIRECTION('center_axis',(1.,0.,0.)),"
+        "DIRECTION('ref_axis',(0.,1.,0.)))");
     EXPECT_EQ(Representation(Entity("length"))[2], file->One("ADVANCED_BREP_SHAPE_REPRESENTATION")[2]);
 
     const Value range = Range("length");
