@@ -12,7 +12,7 @@ using SimpleModifierType = pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum
 using ValueModifierType = pmi::DatumRefModifierWithValue::DatumRefModifierTypeEnum;
 
 std::optional<stp_simple_datum_reference_modifier> ToSTEPSimpleDatumReferenceModifier(SimpleModifierType type) {
-    using enum SimpleModifierType;
+    using enum pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum;
     using enum stp_simple_datum_reference_modifier;
     switch (type) {
         case kAnyCrossSection: return any_cross_section;
@@ -42,7 +42,7 @@ std::optional<stp_simple_datum_reference_modifier> ToSTEPSimpleDatumReferenceMod
 }
 
 std::optional<stp_datum_reference_modifier_type> ToSTEPDatumReferenceModifierType(ValueModifierType type) {
-    using enum ValueModifierType;
+    using enum pmi::DatumRefModifierWithValue::DatumRefModifierTypeEnum;
     using enum stp_datum_reference_modifier_type;
     switch (type) {
         case kCircularOrCylindrical: return circular_or_cylindrical;

@@ -79,7 +79,7 @@ bool RequiresDatum(const pmi::GeometricTolerance& tolerance) {
 }
 
 std::optional<stp_geometric_tolerance_modifier> ToSTEPGeometricToleranceModifier(ModifierType type) {
-    using enum ModifierType;
+    using enum pmi::GeometricTolerance::GeometricToleranceModifierTypeEnum;
     using enum stp_geometric_tolerance_modifier;
     switch (type) {
         case kAnyCrossSection: return any_cross_section;
@@ -107,7 +107,7 @@ stp_area_unit_type ToSTEPAreaUnitType(AreaUnitType type) {
 }
 
 std::string_view ToleranceZoneFormName(ZoneForm form) {
-    using enum ZoneForm;
+    using enum pmi::GeometricTolerance::ToleranceZoneFormTypeEnum;
     switch (form) {
         case kCylindricalOrCircular: return "cylindrical or circular";
         case kSpherical: return "spherical";

@@ -70,7 +70,7 @@ TEST_F(DatumSystems, ACommonDatumIsOneCompartmentOfElements) {
 }
 
 TEST_F(DatumSystems, EachSimpleModifierIsTheWordOfItsName) {
-    using enum Simple;
+    using enum DatumRefModifierSimple::DatumRefModifierTypeEnum;
     const std::pair<Simple, const char*> cases[] = {
         {kAnyCrossSection, "ANY_CROSS_SECTION"},
         {kAnyLongitudinalSection, "ANY_LONGITUDINAL_SECTION"},
@@ -105,7 +105,7 @@ TEST_F(DatumSystems, EachSimpleModifierIsTheWordOfItsName) {
 }
 
 TEST_F(DatumSystems, EachModifierWithAValueIsTheWordOfItsName) {
-    using enum WithValue;
+    using enum DatumRefModifierWithValue::DatumRefModifierTypeEnum;
     const std::pair<WithValue, const char*> cases[] = {
         {kCircularOrCylindrical, "CIRCULAR_OR_CYLINDRICAL"},
         {kDistance, "DISTANCE"},

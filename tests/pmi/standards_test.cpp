@@ -32,7 +32,7 @@ const std::string kTolerancing = "geometrical dimensioning and tolerancing repre
 const std::string kPresentation = "model based 3d annotation presentation: configuration controlled ";
 
 TEST_F(Standards, EachIsAMandatoryDocumentOfThePart) {
-    using enum Standard;
+    using enum host::pmi::DimensioningStandardExtensionData::StandardTypeEnum;
     host::SetStandards(part, {kAsmeY145Of2009, kAsmeY145MOf1994, kIso1101, kAsmeY1441Of2003, kIso16792});
     EXPECT_THAT(DeclaredStandards(Export(model, Ap242WithPMI()).file),
                 testing::ElementsAre(kTolerancing + "document version: ASME Y14.5, ASME Y14.5-2009",

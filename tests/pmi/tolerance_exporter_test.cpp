@@ -85,7 +85,7 @@ TEST_F(Tolerances, AllOptionalPartsMeetInOneInstance) {
 }
 
 TEST_F(Tolerances, EachModifierIsTheWordOfItsName) {
-    using enum Modifier;
+    using enum GeometricTolerance::GeometricToleranceModifierTypeEnum;
     const std::pair<Modifier, const char*> cases[] = {
         {kAnyCrossSection, "ANY_CROSS_SECTION"},
         {kCommonZone, "COMMON_ZONE"},
@@ -139,7 +139,7 @@ TEST_F(Tolerances, OnlyARectangleHasASecondSizeAndALengthUnitComesFirst) {
 }
 
 TEST_F(Tolerances, EachZoneFormIsTheWordsOfItsName) {
-    using enum ZoneForm;
+    using enum GeometricTolerance::ToleranceZoneFormTypeEnum;
     const std::pair<ZoneForm, const char*> cases[] = {
         {kCylindricalOrCircular, "cylindrical or circular"},
         {kSpherical, "spherical"},
