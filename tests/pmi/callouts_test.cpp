@@ -189,8 +189,8 @@ TEST_F(Callouts, ShareAPlaneInTheDraughtingModel) {
     const StepFile file = Export(model, Ap242()).file;
     const Value plane = file.One("ANNOTATION_PLANE");
     EXPECT_EQ(plane[2].Expand(),
-              "PLANE('',AXIS2_PLACEMENT_3D('',CARTESIAN_POINT('',(1.,2.,3.)),DIRECTION('',(0.,1.,0.)),"
-              "DIRECTION('',(0.,0.,1.))))");
+              "PLANE('',AXIS2_PLACEMENT_3D('',CARTESIAN_POINT('Origin',(1.,2.,3.)),"
+              "DIRECTION('center_axis',(0.,1.,0.)),DIRECTION('ref_axis',(0.,0.,1.))))");
     EXPECT_THAT(plane[3].Items(),
                 ElementsAre(file.Named("DRAUGHTING_CALLOUT", "Note A"), file.Named("DRAUGHTING_CALLOUT", "Second")));
     const Value items = file.One("DRAUGHTING_MODEL")[1];
