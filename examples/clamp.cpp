@@ -4,27 +4,88 @@
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "corvane/events.h"
+#include "corvane/pmi_datums.h"
+#include "corvane/pmi_dimensions.h"
+#include "corvane/pmi_notes.h"
+#include "corvane/pmi_tolerances.h"
+#include "host/callouts.h"
+#include "host/curves.h"
 #include "host/model.h"
+#include "host/pmi.h"
 #include "host/shapes.h"
 #include "step_consumer.h"
 
 namespace {
 
+namespace pmi = corvane::PMI3DAExtensionData;
 using corvane::Matrix3d;
+using corvane::Position;
 using corvane::STEPConsumerOptions;
 using Protocol = STEPConsumerOptions::ApplicationProtocalEnum;
+
+pmi::Measure Millimetres(double value) {
+    return {value, corvane::UnitTypeEnum::kMillimetre};
+}
+
+/// A callout is what a viewer draws: here a frame of 16 x 6 and its leader, in an upright plane that faces the front.
+host::Callout& AddCallout(host::Part& part, const host::Style& ink, const corvane::UTF16String& name, Position center,
+                          const std::vector<Position>& leader) {
+    const corvane::Vector right{8, 0, 0};
+    const corvane::Vector up{0, 0, 3};
+    const Position corner = center - right - up;
+    const host::PolyLineData frame({corner, center + right - up, center + right + up, center - right + up, corner});
+
+    host::Callout& callout = part.Add(name, host::Callout());
+    callout.AddPlane(host::WorkPlane(center, /*normal=*/{0, -1, 0}, /*x=*/{1, 0, 0}));
+    callout.AddElement(host::Curve{frame}, host::Curve{host::PolyLineData(leader)}).styles = {ink.id};
+    return callout;
+}
+
+/// Each callout carries its meaning as PMI objects. They refer to each other by id, and to faces through shape aspects.
+void Annotate(host::Part& plate, host::Body& body, const host::Style& ink) {
+    host::AddPMI(body, pmi::DatumFeature("bottom face", {host::Target(body, "bottom")}));
+    host::AddPMI(body, pmi::ShapeAspect("top face", {host::Target(body, "top")}));
+    host::AddPMI(body, pmi::ShapeAspect("left hole", {host::Target(body, "hole0")}));
+    host::AddPMI(body, pmi::ShapeAspect("right hole", {host::Target(body, "hole1")}));
+
+    host::AddPMI(AddCallout(plate, ink, u"Datum A", {40, 25, -11}, {{40, 25, 0}, {40, 25, -8}}),
+                 pmi::Datum("datum A", "A", "bottom face"));
+
+    host::AddPMI(AddCallout(plate, ink, u"Flatness", {40, 25, 23}, {{40, 25, 10}, {40, 25, 20}}),
+                 pmi::FlatnessTolerance("flatness", "top face", Millimetres(0.05)));
+
+    const pmi::PlusMinusTolerance plusMinus(Millimetres(-0.1), Millimetres(0.1));
+    pmi::DimensionalSize diameter("diameter", "left hole", {Millimetres(8), plusMinus});
+    diameter.SetDimensionalSizeSubtype(pmi::DimensionalSize::DimensionalSizeSubtypeEnum::kDiameter);
+    host::AddPMI(AddCallout(plate, ink, u"Diameter", {-5, 25, 23}, {{11, 25, 10}, {3, 25, 20}}), diameter);
+
+    pmi::PositionTolerance position("position", "right hole", Millimetres(0.2), {"datum A"});
+    position.SetToleranceZoneForm(pmi::GeometricTolerance::ToleranceZoneFormTypeEnum::kCylindricalOrCircular);
+    host::AddPMI(AddCallout(plate, ink, u"Position", {85, 25, 23}, {{69, 25, 10}, {77, 25, 20}}), position);
+
+    const std::vector<Position> betweenAxes{{15, 25, 0}, {15, 25, -25}, {65, 25, -25}, {65, 25, 0}};
+    host::AddPMI(AddCallout(plate, ink, u"Distance", {40, 25, -22}, betweenAxes),
+                 pmi::DimensionalLocation("distance", "left hole", "right hole", Millimetres(50)));
+
+    host::AddPMI(AddCallout(plate, ink, u"Note", {85, 25, -11}, {{73, 25, 0}, {77, 25, -8}}),
+                 pmi::SimpleNote("note", "bottom face", u"Do not paint this face"));
+}
 
 host::Model MakeClamp() {
     host::Model model(u"Clamp");
     const host::Style& grey = model.AddStyle({0.6, 0.6, 0.6});
     const host::Style& brass = model.AddStyle({0.71, 0.65, 0.26});
+    const host::Style& black = model.AddStyle({0.0, 0.0, 0.0});
 
     host::Part& plate = model.AddPart(u"Plate");
     const host::Hole leftHole{.x = 15, .y = 25, .diameter = 8};
     const host::Hole rightHole{.x = 65, .y = 25, .diameter = 8};
-    plate.Add(u"Plate", host::Plate({0, 0, 0}, {80, 50, 10}, {leftHole, rightHole})).styles = {grey.id};
+    host::Body& plateBody = plate.Add(u"Plate", host::Plate({0, 0, 0}, {80, 50, 10}, {leftHole, rightHole}));
+    plateBody.styles = {grey.id};
+    Annotate(plate, plateBody, black);
 
     host::Part& pin = model.AddPart(u"Pin");
     pin.Add(u"Pin", host::Cylinder({0, 0, 0}, /*diameter=*/8, /*height=*/30)).styles = {brass.id};

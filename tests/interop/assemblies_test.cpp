@@ -1,16 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
-#include <string>
 #include <utility>
 
 #include "host/shapes.h"
+#include "tests/interop/clamp_files.h"
 #include "tests/interop/matchers.h"
 #include "tests/interop/occ_reader.h"
 #include "tests/support/export.h"
-#include "tests/support/output.h"
 
 namespace interop {
 namespace {
@@ -49,9 +47,7 @@ TEST(InteropAssembly, PlacesAnInchPartThroughTwoRotations) {
 }
 
 TEST(InteropAssembly, TheClampIsThreeValidSolidsUnderEachProtocol) {
-    const std::filesystem::path folder = support::ScratchPath("");
-    ASSERT_EQ(std::system(("\"" CORVANE_CLAMP_PROGRAM "\" \"" + folder.string() + '"').c_str()), 0);
-
+    const std::filesystem::path folder = WriteClampFiles();
     for (const char* name : {"clamp-ap203.stp", "clamp-ap214.stp", "clamp-ap242.stp"}) {
         SCOPED_TRACE(name);
         const Measures found = Measure(ReadShapeAsOriented(folder / name));

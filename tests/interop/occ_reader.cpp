@@ -12,7 +12,6 @@
 #include <ShapeFix_Shell.hxx>
 #include <ShapeFix_Solid.hxx>
 #include <TDF_LabelSequence.hxx>
-#include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -136,12 +135,16 @@ TopoDS_Shape ReadShapeAsOriented(const std::filesystem::path& path) {
     return ReadShape(path);
 }
 
-Colors ReadColors(const std::filesystem::path& path) {
+Handle(TDocStd_Document) ReadDocument(const std::filesystem::path& path) {
     STEPCAFControl_Reader reader;
     Load(reader, path);
     Handle(TDocStd_Document) document = new TDocStd_Document("XCAF");
-    if (!reader.Transfer(document)) return {};
+    reader.Transfer(document);
+    return document;
+}
 
+Colors ReadColors(const std::filesystem::path& path) {
+    const Handle(TDocStd_Document) document = ReadDocument(path);
     TDF_LabelSequence roots;
     XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
     Colors colors;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <TDocStd_Document.hxx>
 #include <TopoDS_Shape.hxx>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,9 @@ TopoDS_Shape ReadShape(const std::filesystem::path& path);
 /// The same, but every loop, face and shell stays turned as the file has it. ReadShape puts them right without a word,
 /// which hides a flipped sense.
 TopoDS_Shape ReadShapeAsOriented(const std::filesystem::path& path);
+
+/// The shapes of a STEP file with their colours and PMI; empty when the file holds no shape. Fails like ReadShape.
+Handle(TDocStd_Document) ReadDocument(const std::filesystem::path& path);
 
 /// A placed solid or face, with the colour that a viewer would give it.
 struct ColoredShape {
