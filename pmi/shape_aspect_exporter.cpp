@@ -75,12 +75,13 @@ stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
+    // First, since a group can be a datum feature too, and a datum can rest on nothing else.
+    if (AspectAs<pmi::DatumFeature>()) return CreateShapeAspect<stp_datum_feature>(aspect, true);
     if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
         return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);
     }
     if (AspectAs<pmi::AllAroundShapeAspect>()) return CreateShapeAspect<stp_all_around_shape_aspect>(aspect, true);
     if (AspectAs<pmi::BetweenShapeAspect>()) return CreateShapeAspect<stp_between_shape_aspect>(aspect, true);
-    if (AspectAs<pmi::DatumFeature>()) return CreateShapeAspect<stp_datum_feature>(aspect, true);
     return CreateShapeAspect<stp_composite_shape_aspect>(aspect, true);
 }
 

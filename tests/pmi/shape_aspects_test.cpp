@@ -85,6 +85,14 @@ TEST_F(ShapeAspects, EachKindBecomesItsEntityAndIsRelatedToItsBase) {
     EXPECT_EQ(file.One("PARALLEL_OFFSET")[4][0].Real(), 2.5);
 }
 
+TEST_F(ShapeAspects, ADatumCanRestOnAGroupOfFeatures) {
+    Add(pmi::ShapeAspect("left", {Target(box, "left")}));
+    Add(pmi::GroupDatumFeature("group", {"left"}));
+    Add(pmi::Datum("datum", "A", "group"));
+    const StepFile file = Write();
+    EXPECT_EQ(file.OneUser(file.One("DATUM"), "SHAPE_ASPECT_RELATIONSHIP")[2], file.One("DATUM_FEATURE"));
+}
+
 TEST_F(ShapeAspects, NothingIsMadeWithoutAnythingToStandOn) {
     Add(pmi::ShapeAspect("whole part", {{}}));
     Add(pmi::ShapeAspect("lost", {Target(box, "no such face")}));
