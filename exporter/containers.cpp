@@ -70,6 +70,7 @@ void STEPExporter::EndAssembly(const IAssembly& assembly) {
         if (STEPConsumerInstanecHelper* instance = FindInstance(id)) ConsumeObjectInComponent(assembly, *instance);
         PlaceChild(id);
     }
+    ExportAssemblyOverrides(assembly);
     if (assembly.IsRoot()) {
         RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
         ExportSemanticPMI(assembly);

@@ -11,6 +11,7 @@
 #include "corvane/unique_name.h"
 #include "exporter/hierarchy.h"
 #include "exporter/item_index.h"
+#include "exporter/occurrence_record.h"
 #include "exporter/product_shape_data.h"
 #include "step/schema.h"
 #include "step_consumer_options.h"
@@ -18,6 +19,7 @@
 namespace corvane {
 
 class EventManager;
+class HierarchyAndVisibilityInfos;
 class IUniverse;
 class IValueLookup;
 class STEPAPExporter;
@@ -119,6 +121,24 @@ public:
     /// Places the instance's component in the current one.
     void ExportInstance(const IInstance& instance);
     stp_next_assembly_usage_occurrence FindNextAssemblyUsageOccurrence(const UTF8String& instanceId) const;
+
+    // Overrides
+
+    /// Each changes or adds the record of a path of instances that starts in the assembly, and does nothing for a path
+    /// that leads nowhere. The first takes the instance's own styles and visibility, unless they change nothing.
+    void AddInstanceOverride(const UTF8String& assemblyId, const UTF8String& instanceId,
+                             OccurrenceRecords& records) const;
+    /// False when nothing was recorded, as for empty style ids.
+    bool AddPathStyleOverride(const UTF8String& assemblyId, const IdSet& path, const IdSet& styleIds,
+                              OccurrenceRecords& records) const;
+    void AddPathVisibilityOverride(const UTF8String& assemblyId, const IdSet& path, bool visible,
+                                   OccurrenceRecords& records) const;
+
+    // Sets
+
+    /// Each only records its members. Their items are gathered by the end step of the component that lists it.
+    void ExportGeometricSet(const IGeometricSet& set);
+    void ExportSketch(const ISketch& sketch);
 
     // Leaves
 
@@ -264,6 +284,29 @@ private:
     stp_geometric_set geometricSetEntity;
     /// The open part's styles, for its bodies that name none.
     IdSet defaultStyleIds;
+
+    // Overrides
+
+    void ExportAssemblyOverrides(const IAssembly& assembly);
+    void AddStyleOverrides(const IAssembly& assembly, OccurrenceRecords& records) const;
+    static HierarchyAndVisibilityInfos CollectHierarchyAndVisibilityInfos(const IAssembly& assembly);
+    void FillHierarchyInfos(const IdSet& path, HierarchyAndVisibilityInfos& infos) const;
+    /// Null for a path that leads nowhere.
+    OccurrenceRecord* RecordOfPath(const UTF8String& assemblyId, const IdSet& path, OccurrenceRecords& records) const;
+    /// With `WantBodyOverrideAttribute`, the path may end at a body.
+    bool ResolveComponentPath(OccurrenceRecord& record, const UTF8String& componentId, const IdSet& path) const;
+    void ExportPathOverride(const OccurrenceRecord& record);
+
+    // Sets
+
+    struct GeometricSetRecord {
+        std::vector<UTF8String> members;
+        bool visible = true;
+        UTF16String name;
+    };
+
+    std::unordered_map<UTF8String, GeometricSetRecord> geometricSets;
+    std::unordered_map<UTF8String, GeometricSetRecord> sketches;
 
     // Leaves
 

@@ -1,0 +1,136 @@
+#include <utility>
+
+#include "corvane/net_visibility.h"
+#include "exporter/constructors.h"
+#include "exporter/exporter.h"
+#include "exporter/registry.h"
+
+namespace corvane {
+
+void STEPExporter::ExportAssemblyOverrides(const IAssembly& assembly) {
+    const UTF8String id = assembly.Id();
+    const STEPComponentEntry* entry = hierarchy.FindComponentEntry(id);
+    if (!entry) return;
+
+    OccurrenceRecords records;
+    for (const UTF8String& instanceId : entry->childInstanceIds) AddInstanceOverride(id, instanceId, records);
+    AddStyleOverrides(assembly, records);
+    for (std::size_t i = 0; i < assembly.NumberOfOverridingVisibility(); ++i) {
+        IdSet path;
+        bool visible = false;
+        assembly.OverridingVisibility(i, path, visible);
+        AddPathVisibilityOverride(id, path, visible, records);
+    }
+    for (const auto& [path, record] : records) ExportPathOverride(record);
+}
+
+void STEPExporter::AddInstanceOverride(const UTF8String& assemblyId, const UTF8String& instanceId,
+                                       OccurrenceRecords& records) const {
+    const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(instanceId);
+    if (!instance) return;
+    AddPathStyleOverride(assemblyId, {instanceId}, instance->styleIds, records);
+    if (!instance->visible) AddPathVisibilityOverride(assemblyId, {instanceId}, false, records);
+}
+
+/// A style override would bring a hidden occurrence back into view, so it hides it once more.
+void STEPExporter::AddStyleOverrides(const IAssembly& assembly, OccurrenceRecords& records) const {
+    if (assembly.NumberOfOverridingStyle() == 0) return;
+    const UTF8String id = assembly.Id();
+    HierarchyAndVisibilityInfos infos = CollectHierarchyAndVisibilityInfos(assembly);
+    for (std::size_t i = 0; i < assembly.NumberOfOverridingStyle(); ++i) {
+        IdSet path;
+        IdSet styleIds;
+        assembly.OverridingStyle(i, path, styleIds);
+        if (!AddPathStyleOverride(id, path, styleIds, records)) continue;
+        FillHierarchyInfos(path, infos);
+        if (!NetAttributeUtil::ComputeNetVisibility(path, infos, /*applyOverrides=*/true)) {
+            AddPathVisibilityOverride(id, path, false, records);
+        }
+    }
+}
+
+HierarchyAndVisibilityInfos STEPExporter::CollectHierarchyAndVisibilityInfos(const IAssembly& assembly) {
+    HierarchyAndVisibilityInfos infos;
+    for (std::size_t i = 0; assembly.CountChildren() > 0 && i < assembly.NumberOfOverridingVisibility(); ++i) {
+        IdSet path;
+        bool visible = true;
+        assembly.OverridingVisibility(i, path, visible);
+        infos.SetPathToOverrideVisibility(path, visible);
+    }
+    return infos;
+}
+
+/// Only what lies on a path decides its visibility. Describing the whole tree for each sub-assembly would take
+/// quadratic time.
+void STEPExporter::FillHierarchyInfos(const IdSet& path, HierarchyAndVisibilityInfos& infos) const {
+    for (const UTF8String& id : path) {
+        if (const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id)) {
+            infos.SetInsIdToInsInfo(id, {instance->childId, instance->visible});
+            const STEPComponentEntry* child = hierarchy.FindComponentEntry(instance->childId);
+            if (child) infos.SetCompIdToCompIsAssembly(instance->childId, child->isAssembly);
+        }
+        if (const auto set = geometricSets.find(id); set != geometricSets.end()) {
+            infos.SetGSIdToVisibility(id, set->second.visible);
+        }
+        if (objectItems.contains(id) && registry.IsHidden(id)) infos.SetInvisibleGeometry(id);
+    }
+}
+
+bool STEPExporter::AddPathStyleOverride(const UTF8String& assemblyId, const IdSet& path, const IdSet& styleIds,
+                                        OccurrenceRecords& records) const {
+    OccurrenceRecord* record = styleIds.IsEmpty() ? nullptr : RecordOfPath(assemblyId, path, records);
+    if (record) record->styleIds = styleIds;
+    return record != nullptr;
+}
+
+void STEPExporter::AddPathVisibilityOverride(const UTF8String& assemblyId, const IdSet& path, bool visible,
+                                             OccurrenceRecords& records) const {
+    if (OccurrenceRecord* record = RecordOfPath(assemblyId, path, records)) record->visible = visible;
+}
+
+OccurrenceRecord* STEPExporter::RecordOfPath(const UTF8String& assemblyId, const IdSet& path,
+                                             OccurrenceRecords& records) const {
+    if (const auto known = records.find(path); known != records.end()) return &known->second;
+    OccurrenceRecord record;
+    if (!ResolveComponentPath(record, assemblyId, path)) return nullptr;
+    return &records.emplace(path, std::move(record)).first->second;
+}
+
+bool STEPExporter::ResolveComponentPath(OccurrenceRecord& record, const UTF8String& componentId,
+                                        const IdSet& path) const {
+    const STEPComponentEntry* component = hierarchy.FindComponentEntry(componentId);
+    for (const UTF8String& id : path) {
+        if (!component) return false;
+        if (!component->childInstanceIds.contains(id)) {
+            if (!options.WantBodyOverrideAttribute()) return false;
+            for (const stp_representation_item item : GetObjectItems(id)) {
+                if (const auto geometry = As<stp_geometric_representation_item>(item))
+                    record.targets.emplace_back(geometry);
+            }
+            return !record.targets.empty();
+        }
+        const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id);
+        if (!instance || !instance->relationship) return false;
+        record.styleContext.push_back(instance->relationship);
+        component = hierarchy.FindComponentEntry(instance->childId);
+    }
+    if (!component || !component->data) return false;
+    record.targets.emplace_back(component->data->mainRepresentation);
+    return true;
+}
+
+void STEPExporter::ExportPathOverride(const OccurrenceRecord& record) {
+    if (!rootShapeRepresentation) return;
+    const stp_styled_item overRidden = StyleRepresentationMap(rootShapeRepresentation);
+    for (const stp_styled_item_target target : record.targets) {
+        const auto item =
+            MakeContextDependentOverRidingStyledItem("", StyleAssignmentsOrNull(record.styleIds), target, overRidden);
+        item.style_context().append(record.styleContext);
+        // An override of the assembly's own body has no instance on its path, but the context must not be empty.
+        if (record.styleContext.empty())
+            item.style_context().add(currentShape ? currentShape->mainRepresentation : nullptr);
+        if (!record.visible) AddInvisibleItem(item);
+    }
+}
+
+}  // namespace corvane
