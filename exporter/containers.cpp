@@ -125,7 +125,11 @@ void STEPExporter::EndFile(const STEPConsumerFileHelper& file) {
     for (const UTF8String& id : looseIds) PlaceChild(id);
     WriteFileHeader(file.FileProperties() ? file.FileProperties() : fallbackFileProperties);
     ResetComponentState();
-    if (file.IsRoot()) RootLengthUnit(file);
+    if (file.IsRoot()) {
+        ExportGroups();
+        if (options.WantLayer()) ExportLayers();
+        ExportPresentationRepresentation(RootLengthUnit(file));
+    }
     RemovePendingFor(&file);
 }
 

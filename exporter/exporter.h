@@ -342,6 +342,14 @@ private:
     std::unordered_map<stp_representation, stp_styled_item> mapStyledItems;
     stp_invisibility invisibility;
 
+    // Presentation
+
+    /// These write what the registry gathered during the whole stream, at the end of the root file.
+    void ExportGroups();
+    /// A layer whose number is taken gets the next free one above all others, and loses its name.
+    void ExportLayers();
+    void ExportPresentationRepresentation(UnitTypeEnum lengthUnit);
+
     // Item index
 
     /// Answers what is recorded under the id afterwards.
