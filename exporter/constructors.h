@@ -88,6 +88,11 @@ inline stp_date_time_role MakeDateTimeRole(rose::Text name) {
     return Create<stp_date_time_role>().name(name);
 }
 
+inline stp_descriptive_representation_item MakeDescriptiveRepresentationItem(rose::Text name,
+                                                                             rose::Text description = {}) {
+    return Create<stp_descriptive_representation_item>().name(name).description(description);
+}
+
 inline stp_draughting_model MakeDraughtingModel(rose::Text name, rose::Members<stp_representation_item> items = {},
                                                 stp_representation_context contextOfItems = {}) {
     return Create<stp_draughting_model>().name(name).items(items).context_of_items(contextOfItems);
@@ -162,6 +167,19 @@ inline stp_property_definition_relationship MakePropertyDefinitionRelationship(
         .description(description)
         .relating_property_definition(relatingPropertyDefinition)
         .related_property_definition(relatedPropertyDefinition);
+}
+
+inline stp_property_definition_representation MakePropertyDefinitionRepresentation(
+    stp_represented_definition definition, stp_representation usedRepresentation) {
+    return Create<stp_property_definition_representation>()
+        .definition(definition)
+        .used_representation(usedRepresentation);
+}
+
+template <class Representation = stp_representation>
+Representation MakeRepresentation(rose::Text name, rose::Members<stp_representation_item> items = {},
+                                  stp_representation_context contextOfItems = {}) {
+    return Create<Representation>().name(name).items(items).context_of_items(contextOfItems);
 }
 
 inline stp_representation_map MakeRepresentationMap(stp_representation_item mappingOrigin,

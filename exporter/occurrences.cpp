@@ -1,4 +1,5 @@
 #include "exporter/exporter.h"
+#include "exporter/property_exporter.h"
 #include "exporter/registry.h"
 #include "geometry/placements.h"
 
@@ -45,6 +46,7 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
     usage.representation_relation(relationship);
     currentShape->mainRepresentation.items().add(placement);
     hierarchy.SetInstanceOccurrence(instance.Id(), relationship, occurrence);
+    STEPPropertyExporter(ValueLookup(), occurrence, currentShape->context).ExportProperties(instance.Properties());
 }
 
 stp_next_assembly_usage_occurrence STEPExporter::FindNextAssemblyUsageOccurrence(const UTF8String& instanceId) const {

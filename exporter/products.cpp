@@ -7,7 +7,9 @@
 #include "exporter/ap_exporter.h"
 #include "exporter/constructors.h"
 #include "exporter/exporter.h"
+#include "exporter/materials.h"
 #include "exporter/optional_value.h"
+#include "exporter/property_exporter.h"
 #include "exporter/units.h"
 #include "geometry/placements.h"
 
@@ -156,6 +158,8 @@ void STEPExporter::AddInstanceProduct(STEPConsumerInstanecHelper& instance) {
 STEPProductShapeData* STEPExporter::AddComponent(const IComponent& component, const IdSet& childIds) {
     STEPProductShapeData* data = CreateProductShapeData(component, component, component.FileProperties(), childIds);
     RegisterProductShape(data->id, data);
+    STEPPropertyExporter(ValueLookup(), data->productDefinition, data->context)
+        .ExportProperties(component.Properties());
     if (!firstFormation) firstFormation = data->formation;
     if (!rootShapeRepresentation && component.IsRoot()) rootShapeRepresentation = data->mainRepresentation;
     for (const UTF8String& childId : childIds) childOwners.try_emplace(childId, data);
@@ -170,6 +174,7 @@ void STEPExporter::AddPart(STEPConsumerPartHelper& part) {
     part.data = AddComponent(part, DistinctChildIds(part));
     RegisterOwnedIds(part.ViewSet(), part.Id());
     if (IdSet styleIds = part.Styles(); !styleIds.IsEmpty()) defaultStyleIds = std::move(styleIds);
+    ExportPhysicalMaterial(part, *part.data);
 }
 
 void STEPExporter::RegisterComponentHelper(const IComponent& component) {

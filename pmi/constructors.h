@@ -28,22 +28,4 @@ Usage MakeItemIdentifiedRepresentationUsage(
         .identified_item(identifiedItem);
 }
 
-template <class Representation = stp_representation>
-Representation MakeRepresentation(rose::Text name, rose::Members<stp_representation_item> items = {},
-                                  stp_representation_context contextOfItems = {}) {
-    return Create<Representation>().name(name).items(items).context_of_items(contextOfItems);
-}
-
-inline stp_property_definition_representation MakePropertyDefinitionRepresentation(
-    stp_represented_definition definition, stp_representation usedRepresentation) {
-    return Create<stp_property_definition_representation>()
-        .definition(definition)
-        .used_representation(usedRepresentation);
-}
-
-inline stp_descriptive_representation_item MakeDescriptiveRepresentationItem(rose::Text name,
-                                                                             rose::Text description = {}) {
-    return Create<stp_descriptive_representation_item>().name(name).description(description);
-}
-
 }  // namespace corvane

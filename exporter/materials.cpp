@@ -1,0 +1,94 @@
+#include "exporter/materials.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "corvane/material.h"
+#include "corvane/string_util.h"
+#include "exporter/constructors.h"
+#include "exporter/units.h"
+
+namespace corvane {
+namespace {
+
+using MaterialExtensionData::MaterialPropertyTypeEnum;
+using MaterialExtensionData::PhysicalMaterialExtensionData2;
+using MaterialExtensionData::PhysicalMaterialProperty;
+using enum UnitTypeEnum;
+
+struct UnitSymbol {
+    std::string_view text;
+    UnitTypeEnum code;
+};
+
+constexpr UnitSymbol kMasses[] = {
+    {"g", kGram}, {"kg", kKilogram}, {"mg", kMilligram}, {"t", kTonne}, {"lb", kPound}, {"oz", kOunce}, {"slug", kSlug},
+};
+
+/// Each with the length of which it is the cube.
+constexpr UnitSymbol kVolumes[] = {
+    {"cm^3", kCentimetre}, {"m^3", kMetre}, {"mm^3", kMillimetre}, {"in^3", kInch},
+    {"ft^3", kFoot},       {"yd^3", kYard}, {"mil^3", kMil},
+};
+
+UnitTypeEnum FindUnit(std::span<const UnitSymbol> symbols, std::string_view text) {
+    const auto found =
+        std::find_if(symbols.begin(), symbols.end(), [&](const UnitSymbol& symbol) { return symbol.text == text; });
+    return found == symbols.end() ? kNone : found->code;
+}
+
+/// The mass and the length in a text such as "kg/m^3".
+std::pair<UnitTypeEnum, UnitTypeEnum> ParseDensityUnit(std::string_view text) {
+    const std::vector<UTF8String> pieces = StringUtil::Split(text, '/');
+    if (pieces.size() != 2) return {kNone, kNone};
+    return {FindUnit(kMasses, pieces[0]), FindUnit(kVolumes, pieces[1])};
+}
+
+/// An unknown mass is left out, and an unknown volume counts as the cubic centimetre.
+stp_derived_unit MakeDensityUnit(std::string_view text) {
+    const auto [mass, length] = ParseDensityUnit(text);
+    const auto density = Create<stp_derived_unit>();
+    const auto addElement = [&](stp_named_unit unit, double exponent) {
+        if (unit) density.elements().add(Create<stp_derived_unit_element>().unit(unit).exponent(exponent));
+    };
+    addElement(MakeMassUnit(mass), 1);
+    addElement(MakeLengthUnit(length), -3);
+    return density;
+}
+
+/// Null without a density: zero is no positive ratio, and a reader would take the part for weightless.
+stp_measure_representation_item MakeDensityMeasure(const PhysicalMaterialExtensionData2& material) {
+    PhysicalMaterialProperty density;
+    if (!IsSpecified(material.MaterialProperty(MaterialPropertyTypeEnum::kDensity, density))) return nullptr;
+    const stp_derived_unit unit = MakeDensityUnit(density.unit.ToUTF8());
+    return Create<stp_measure_representation_item>()
+        .name("density measure")
+        .value_component(stp_positive_ratio_measure(density.value))
+        .unit_component(unit);
+}
+
+void AddMaterialProperty(const ProductEntities& product, rose::Text description, rose::Text representationName,
+                         stp_representation_item value) {
+    const stp_property_definition definition =
+        MakePropertyDefinition("material property", description, product.productDefinition);
+    MakePropertyDefinitionRepresentation(definition, MakeRepresentation(representationName, {value}, product.context));
+}
+
+}  // namespace
+
+void ExportPhysicalMaterial(const IObject& part, const ProductEntities& product) {
+    ExtensionDataContent content;
+    if (part.ExtensionDataByTypeId(PhysicalMaterialExtensionDataTypeId, content) ==
+        IsValueSpecifiedEnum::kUnspecified) {
+        return;
+    }
+    const PhysicalMaterialExtensionData2 material(content);
+    const UTF8String name = material.MaterialName().ToUTF8();
+    AddMaterialProperty(product, "material name", "material name", MakeDescriptiveRepresentationItem(name, name));
+    AddMaterialProperty(product, "density of part", "density", MakeDensityMeasure(material));
+}
+
+}  // namespace corvane
