@@ -60,7 +60,12 @@ void STEPExporter::AddGeometricSetItems(ItemSpan items) {
 }
 
 void STEPExporter::PlaceChild(const UTF8String& id) {
-    AddGeometricSetItems(GetObjectItems(id));
+    const ItemSpan items = GetObjectItems(id);
+    if (items.empty()) {
+        AddCompositeChildToShape(id);
+    } else {
+        AddGeometricSetItems(items);
+    }
 }
 
 void STEPExporter::EndAssembly(const IAssembly& assembly) {
@@ -96,6 +101,7 @@ void STEPExporter::CloseComponent(const IComponent& component) {
 void STEPExporter::ResetComponentState() {
     currentShape = nullptr;
     geometricSetEntity = nullptr;
+    placedSets.clear();
     semanticPMI.reset();
     hasDraughtingCallout = false;
     viewOwners.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "corvane/components.h"
@@ -139,6 +140,11 @@ public:
     /// Each only records its members. Their items are gathered by the end step of the component that lists it.
     void ExportGeometricSet(const IGeometricSet& set);
     void ExportSketch(const ISketch& sketch);
+
+    // Meshes
+
+    /// Under AP242, records a `tessellated_solid` under the mesh's id, unless that id has items already.
+    void ExportPolygonMesh(const IPolygonMesh& mesh);
 
     // Leaves
 
@@ -305,8 +311,26 @@ private:
         UTF16String name;
     };
 
-    std::unordered_map<UTF8String, GeometricSetRecord> geometricSets;
-    std::unordered_map<UTF8String, GeometricSetRecord> sketches;
+    using GeometricSetRecords = std::unordered_map<UTF8String, GeometricSetRecord>;
+
+    void RecordMembers(const IGeometry& set, std::vector<UTF8String> members, GeometricSetRecords& records);
+    /// Places a set or sketch and all those within it, each once in a component. Does nothing for any other id.
+    void AddCompositeChildToShape(const UTF8String& childId);
+    /// Leaves out the sets within it. Null for an id that is neither, or that is placed already.
+    const GeometricSetRecord* PlaceSetOrSketch(const UTF8String& id);
+    /// Each answers the entity that holds the members' curves and points, or null when there are none.
+    stp_geometric_set PlaceSetMembers(const GeometricSetRecord& set);
+    stp_geometric_set PlaceSketchMembers(const GeometricSetRecord& sketch);
+
+    GeometricSetRecords geometricSets;
+    GeometricSetRecords sketches;
+    /// The sets and sketches that the current end step has placed.
+    std::unordered_set<UTF8String> placedSets;
+
+    // Meshes
+
+    /// Null for a mesh without polygons or with fewer than three vertices.
+    stp_tessellated_solid ExportTessellatedSolid(const IPolygonMesh& mesh);
 
     // Leaves
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/mesh.h"
 #include "corvane/topology.h"
 #include "exporter/exporter.h"
 
@@ -17,9 +18,12 @@ private:
     void Visit(IBrep* brep) override { exporter.ExportBrep(*brep); }
     void Visit(ICoordSys* system) override { exporter.ExportCoordSys(*system); }
     void Visit(ICurve* curve) override { exporter.ExportCurve(*curve); }
+    void Visit(IGeometricSet* set) override { exporter.ExportGeometricSet(*set); }
     void Visit(IInstance* instance) override { exporter.ExportInstance(*instance); }
     void Visit(IPoint* point) override { exporter.ExportPoint(*point); }
     void Visit(IPointCloud* cloud) override { exporter.ExportPointCloud(*cloud); }
+    void Visit(IPolygonMesh* mesh) override { exporter.ExportPolygonMesh(*mesh); }
+    void Visit(ISketch* sketch) override { exporter.ExportSketch(*sketch); }
 
     STEPExporter& exporter;
 };
