@@ -36,6 +36,12 @@ inline stp_shape_representation_relationship MakeShapeRepresentationRelationship
     return MakeRepresentationRelationship<stp_shape_representation_relationship>(name, description, rep1, rep2);
 }
 
+inline stp_mechanical_design_and_draughting_relationship MakeMechanicalDesignAndDraughtingRelationship(
+    rose::Text name, rose::Text description = {}, RoseObject rep1 = {}, RoseObject rep2 = {}) {
+    return MakeRepresentationRelationship<stp_mechanical_design_and_draughting_relationship>(name, description, rep1,
+                                                                                             rep2);
+}
+
 /// Made in the given design, whichever is current.
 stp_dimensional_exponents MakeDimensionalExponents(RoseDesign* design, double length, double mass, double time,
                                                    double electricCurrent, double temperature, double amountOfSubstance,

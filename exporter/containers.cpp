@@ -79,6 +79,7 @@ void STEPExporter::EndAssembly(const IAssembly& assembly) {
     if (assembly.IsRoot()) {
         RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
         ExportSemanticPMI(assembly);
+        ExportViews(assembly.ViewSet());
     }
     CloseComponent(assembly);
 }
@@ -88,6 +89,7 @@ void STEPExporter::EndPart(const IPart& part) {
     if (currentShape) currentShape->singleRepresentation = IsAP242() && !part.ViewSet().IsEmpty();
     for (std::size_t i = 0; i < part.CountChildren(); ++i) PlaceChild(part.ChildAt(i).Id());
     ExportSemanticPMI(part);
+    ExportViews(part.ViewSet());
     defaultStyleIds.Clear();
     CloseComponent(part);
 }

@@ -14,6 +14,7 @@
 #include "exporter/item_index.h"
 #include "exporter/occurrence_record.h"
 #include "exporter/product_shape_data.h"
+#include "exporter/view_data.h"
 #include "step/schema.h"
 #include "step_consumer_options.h"
 
@@ -21,8 +22,10 @@ namespace corvane {
 
 class EventManager;
 class HierarchyAndVisibilityInfos;
+class ICamera;
 class IUniverse;
 class IValueLookup;
+class IView;
 class STEPAPExporter;
 class STEPCalloutElementExporter;
 class STEPCalloutExporter;
@@ -32,6 +35,7 @@ class STEPConsumerInstanecHelper;
 class STEPConsumerPartHelper;
 class STEPExportRegistry;
 class STEPSemanticPMIExporter;
+struct ViewOverrideEntry;
 
 /// Which assignment of a render style an item takes: the style's own, or one that is sure to style curves.
 enum class StyleMode { kOwn, kCurve };
@@ -373,6 +377,22 @@ private:
     /// A layer whose number is taken gets the next free one above all others, and loses its name.
     void ExportLayers();
     void ExportPresentationRepresentation(UnitTypeEnum lengthUnit);
+
+    // Views
+
+    /// Makes the views' cameras, and collects what they show. A view without a camera is dropped.
+    void ExportViews(const IdSet& viewIds);
+    void ExportView(const IView& view);
+    /// Records the camera's model under its id, once: later views share it. Needs a view height.
+    void ExportCamera(const ICamera& camera, UnitTypeEnum targetUnit);
+    /// Stops at the first id for which nothing is made.
+    std::vector<stp_camera_model_d3> CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit);
+    void CollectViewContent(STEPViewData& data, const IView& view) const;
+    void AddViewChild(STEPViewData& data, const UTF8String& id, const ViewOverrideEntry& entry) const;
+    /// Does nothing for an entry that names a child, unless it hides an instance.
+    void ExportViewOccurrenceOverride(STEPViewData& data, const ViewOverrideEntry& entry) const;
+
+    std::vector<STEPViewData> views;
 
     // Item index
 

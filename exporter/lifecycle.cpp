@@ -52,6 +52,7 @@ STEPExporter::~STEPExporter() {
 
 // An item that was given no name needs no pass of its own: the class library writes it with the empty one.
 void STEPExporter::CompleteDesign() {
+    ExportViewPresentations(views, *this);
     for (const auto& [id, data] : productData) data->FlushRepresentations();
     ResolveDeferredReferences();
 }
