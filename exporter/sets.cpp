@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "exporter/constructors.h"
@@ -33,9 +34,9 @@ void STEPExporter::AddCompositeChildToShape(const UTF8String& childId) {
         const GeometricSetRecord* placed = PlaceSetOrSketch(*waiting.back());
         waiting.pop_back();
         if (!placed) continue;
-        for (auto member = placed->members.rbegin(); member != placed->members.rend(); ++member) {
-            if (GetObjectItems(*member).empty()) waiting.push_back(&*member);
-        }
+        std::for_each(placed->members.rbegin(), placed->members.rend(), [&](const UTF8String& member) {
+            if (GetObjectItems(member).empty()) waiting.push_back(&member);
+        });
     }
 }
 
