@@ -11,6 +11,7 @@
 #include "corvane/pmi_dimensions.h"
 #include "corvane/pmi_notes.h"
 #include "corvane/pmi_tolerances.h"
+#include "corvane/values.h"
 #include "host/callouts.h"
 #include "host/curves.h"
 #include "host/model.h"
@@ -78,6 +79,7 @@ host::Model MakeClamp() {
     host::Model model(u"Clamp");
     const host::Style& grey = model.AddStyle({0.6, 0.6, 0.6});
     const host::Style& brass = model.AddStyle({0.71, 0.65, 0.26});
+    const host::Style& red = model.AddStyle({1.0, 0.0, 0.0});
     const host::Style& black = model.AddStyle({0.0, 0.0, 0.0});
 
     host::Part& plate = model.AddPart(u"Plate");
@@ -85,15 +87,30 @@ host::Model MakeClamp() {
     const host::Hole rightHole{.x = 65, .y = 25, .diameter = 8};
     host::Body& plateBody = plate.Add(u"Plate", host::Plate({0, 0, 0}, {80, 50, 10}, {leftHole, rightHole}));
     plateBody.styles = {grey.id};
+    plate.SetMaterial(u"Steel", /*density=*/7850, u"kg/m^3");
+    model.AddProperty(plate, u"Finish", corvane::ValueWString(u"Ground on both sides"));
     Annotate(plate, plateBody, black);
 
+    host::Camera front;
+    front.name = u"Front";
+    front.position = {40, -100, 0};
+    front.direction = {0, 1, 0};
+    front.up = {0, 0, 1};
+    front.aspectRatio = 1.5;
+    model.AddView(plate, u"Front", front).active = true;
+
     host::Part& pin = model.AddPart(u"Pin");
-    pin.Add(u"Pin", host::Cylinder({0, 0, 0}, /*diameter=*/8, /*height=*/30)).styles = {brass.id};
+    host::Body& pinBody = pin.Add(u"Pin", host::Cylinder({0, 0, 0}, /*diameter=*/8, /*height=*/30));
+    pinBody.styles = {brass.id};
+
+    model.AddLayer(u"Machined", /*number=*/1, {plateBody.id, pinBody.id});
 
     host::Assembly& clamp = model.AddAssembly(u"Clamp");
     clamp.Place(plate).name = u"Plate";
     clamp.Place(pin, Matrix3d::Translation({15, 25, 0})).name = u"Left pin";
-    clamp.Place(pin, Matrix3d::Translation({65, 25, 0})).name = u"Right pin";
+    host::Instance& rightPin = clamp.Place(pin, Matrix3d::Translation({65, 25, 0}));
+    rightPin.name = u"Right pin";
+    clamp.OverrideStyles(/*path=*/{rightPin.id}, {red.id});
     return model;
 }
 
