@@ -70,8 +70,9 @@ private:
 
     void ExportViewOccurrenceStyle(const OccurrenceRecord& record, stp_styled_item_target target,
                                    stp_styled_item overRidden) const {
-        const auto item = MakeContextDependentOverRidingStyledItem("", exporter.StyleAssignmentsOrNull(record.styleIds),
-                                                                   target, overRidden);
+        const StyleAssignments styles = record.styleIds.IsEmpty() ? StyleAssignments{exporter.NullStyleAssignment()}
+                                                                  : exporter.FindStyleAssignments(record.styleIds);
+        const auto item = MakeContextDependentOverRidingStyledItem("", styles, target, overRidden);
         item.style_context().add(As<stp_mapped_item>(overRidden.item()));
         item.style_context().append(record.styleContext);
         model.items().add(item);
