@@ -88,8 +88,7 @@ void STEPPropertyExporter::ExportProperties(const IdSet& ids) {
 
 stp_property_definition STEPPropertyExporter::ExportProperty(const UTF8String& id) {
     const IValue* value = nullptr;
-    lookup->ValueById(id, value);
-    if (!value || !openIds.insert(id).second) return nullptr;
+    if (!IsSpecified(lookup->ValueById(id, value)) || !value || !openIds.insert(id).second) return nullptr;
     value->AcceptVisitor(this);
     openIds.erase(id);
     return std::exchange(result, nullptr);
