@@ -15,7 +15,8 @@ void STEPExporter::ExportAssemblyOverrides(const IAssembly& assembly) {
     OccurrenceRecords records;
     for (const UTF8String& instanceId : entry->childInstanceIds) AddInstanceOverride(id, instanceId, records);
     AddStyleOverrides(assembly, records);
-    for (std::size_t i = 0; i < assembly.NumberOfOverridingVisibility(); ++i) {
+    const std::size_t visibilityCount = assembly.NumberOfOverridingVisibility();
+    for (std::size_t i = 0; i < visibilityCount; ++i) {
         IdSet path;
         bool visible = false;
         assembly.OverridingVisibility(i, path, visible);
