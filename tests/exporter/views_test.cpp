@@ -202,6 +202,7 @@ TEST(Views, OfAnAssemblyMapItsComponentsAndOverrideOccurrences) {
 host::Model PartWithTwoActiveViews() {
     host::Model model;
     host::Part& part = model.AddPart(u"Part");
+    part.id = "part-7";
     AddBox(part, u"a");
     model.AddView(part, u"Idle");
     for (const char16_t* name : {u"First", u"Second"}) {
@@ -214,8 +215,8 @@ host::Model PartWithTwoActiveViews() {
 
 TEST(Views, OnlyTheFirstActiveOneIsTheDefault) {
     const Exported out = Export(PartWithTwoActiveViews(), Ap242());
-    const auto warning = testing::AllOf(testing::StartsWith("multiple active views are found in the component "),
-                                        testing::EndsWith(". The view: Second is reset as inactive"));
+    const std::string warning =
+        "multiple active views are found in the component part-7. The view: Second is reset as inactive";
     EXPECT_THAT(out.warnings, ElementsAre(warning, warning));
     EXPECT_EQ(out.file.AllNamed("MODEL_GEOMETRIC_VIEW", "Second").size(), 2U);
     EXPECT_EQ(out.file.Count("DEFAULT_MODEL_GEOMETRIC_VIEW"), 2U);
