@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,6 +89,23 @@ TEST(ClampAttributes, TheSavedViewLooksFromTheFront) {
     EXPECT_THAT(Coordinates(view->UpDirection().XYZ()), IsAt({0, 0, 1}));
     EXPECT_DOUBLE_EQ(view->WindowHorizontalSize(), 150);
     EXPECT_DOUBLE_EQ(view->WindowVerticalSize(), 100);
+}
+
+TEST(ClampAttributes, ThePlateIsGreyAndThePinsBrass) {
+    const std::filesystem::path folder = WriteClampFiles();
+    for (const char* name : kPlainFiles) {
+        SCOPED_TRACE(name);
+        const Colors found = ReadColors(folder / name);
+        const auto colorAt = [&](corvane::Position center) {
+            for (const ColoredShape& solid : found.solids) {
+                if (testing::Value(Measure(solid.shape).centerOfMass, IsAt(center))) return solid.color;
+            }
+            ADD_FAILURE() << "No solid is centred at " << center.x << ", " << center.y << ", " << center.z;
+            return std::optional<corvane::Color>();
+        };
+        EXPECT_THAT(colorAt({40, 25, 5}), IsColor({0.6, 0.6, 0.6}));
+        EXPECT_THAT(colorAt({15, 25, 15}), IsColor({0.71, 0.65, 0.26}));
+    }
 }
 
 // Open CASCADE 7.6 reports no body that a view holds in a representation of its own, no override that targets a
