@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/shapes.h"
 #include "tests/support/export.h"
 #include "tests/support/output.h"
 
@@ -27,6 +28,20 @@ TEST(Lifecycle, WritesAValidFileEvenOfAnEmptyStreamPlainAndZipped) {
             EXPECT_THAT(out.warnings, IsEmpty());
             EXPECT_THAT(out.fileErrors, IsEmpty());
         }
+    }
+}
+
+TEST(Lifecycle, ZipsTheSameRecordsThatItWritesPlain) {
+    host::Model model;
+    model.AddPart(u"Block").Add(u"body", host::Box({0, 0, 0}, {3, 2, 1}));
+    for (const Protocol protocol : kProtocols) {
+        Options options(protocol);
+        const StepFile plain = Export(model, options).file;
+        options.SetWantCompression(true);
+        const StepFile zipped = Export(model, options).file;
+        EXPECT_TRUE(zipped.IsZipped());
+        EXPECT_EQ(zipped.All("ADVANCED_FACE").size(), 6U);
+        EXPECT_EQ(Expand(zipped.All()), Expand(plain.All()));
     }
 }
 
@@ -136,6 +151,27 @@ TEST(Lifecycle, AListenerThatThrowsDoesNotEscapeTheExporter) {
     Options options;
     STEPConsumer consumer(ConsumerPath(ScratchPath("-missing") / "out.stp"), &options);
     EXPECT_NO_THROW(host::Model().Stream(consumer, &events));
+}
+
+TEST(Lifecycle, PostsAnExceptionWhileTheFileIsCompletedAsAFileError) {
+    // Two active views of one component make a warning while the views are written, and the listener throws at it.
+    struct ThrowingAtWarnings : corvane::EventListener {
+        void OnEvent(const corvane::Event& event) override {
+            const auto& exception = dynamic_cast<const corvane::ExceptionEvent&>(event).Exception();
+            if (!dynamic_cast<const corvane::FileException*>(&exception)) throw std::runtime_error("listener");
+        }
+    } thrower;
+    EventLog events;
+    events.AddListener(thrower);
+    host::Model model;
+    host::Part& part = model.AddPart(u"Part");
+    for (const char16_t* name : {u"First", u"Second"}) model.AddView(part, name).active = true;
+    const fs::path path = ScratchPath();
+    Options options = Ap242();
+    STEPConsumer consumer(ConsumerPath(path), &options);
+    EXPECT_NO_THROW(model.Stream(consumer, &events));
+    EXPECT_THAT(events.warnings, ElementsAre(testing::StartsWith("multiple active views")));
+    EXPECT_THAT(events.fileErrors, ElementsAre(ConsumerPath(path).ToUTF8().Str()));
 }
 
 }  // namespace

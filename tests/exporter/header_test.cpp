@@ -28,6 +28,7 @@ TEST(Header, NamesTheSchemaAndThePracticeOfEachProtocol) {
         std::string schema;
         std::vector<std::string> description;
     } cases[] = {
+        {0, "CONFIG_CONTROL_DESIGN", {""}},
         {1, "CONFIG_CONTROL_DESIGN", {""}},
         {2, "AUTOMOTIVE_DESIGN { 1 0 10303 214 3 1 1 }", {""}},
         {3, "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 2 1 4 }", {"", practice}},

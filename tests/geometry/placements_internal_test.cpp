@@ -78,4 +78,23 @@ TEST(Constructors, SetBothEndsOfARelationshipOrNeither) {
                             "SHAPE_REPRESENTATION_RELATIONSHIP('item',$,$,$)"));
 }
 
+TEST(Constructors, MakeAViewOnlyOfAModelAndACameraAndPlaceOnlyADefaultOne) {
+    const StepFile file = FileOf(FaultyOutputPath(), [] {
+        const stp_draughting_model model = MakeDraughtingModel("model");
+        const auto camera = Create<stp_camera_model_d3>().name("camera");
+        const auto shape = Create<stp_product_definition_shape>();
+        MakeModelGeometricView("default", true, model, camera, shape);
+        MakeModelGeometricView("unplaced", true, model, camera);
+        MakeModelGeometricView("plain", false, model, camera, shape);
+        MakeModelGeometricView("no camera", true, model, nullptr, shape);
+        MakeModelGeometricView("no model", false, nullptr, camera);
+    });
+    EXPECT_THAT(Expand(file.All("DEFAULT_MODEL_GEOMETRIC_VIEW"), 0),
+                ElementsAre("DEFAULT_MODEL_GEOMETRIC_VIEW('default',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'',$,"
+                            "PRODUCT_DEFINITION_SHAPE,*)",
+                            "DEFAULT_MODEL_GEOMETRIC_VIEW('unplaced',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'',$,$,*)"));
+    EXPECT_THAT(Expand(file.All("MODEL_GEOMETRIC_VIEW"), 0),
+                ElementsAre("MODEL_GEOMETRIC_VIEW('plain',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL)"));
+}
+
 }  // namespace
