@@ -24,6 +24,8 @@ struct Field;
 
 using Real = double;
 using Integer = int;
+/// For a value that comes from the model: every `int` is a value of it, the lowest too.
+using WideInteger = std::int64_t;
 using Boolean = bool;
 
 /// A truth value that is "unknown" until it is set.
@@ -75,6 +77,9 @@ struct Field<Real> : NumberField<double, std::uint64_t, 0x7FF4'5354'4550'0001> {
 /// Unset is the lowest integer.
 template <>
 struct Field<Integer> : NumberField<int, std::uint32_t, 0x8000'0000> {};
+
+template <>
+struct Field<WideInteger> : NumberField<std::int64_t, std::uint64_t, 0x8000'0000'0000'0000> {};
 
 template <>
 struct Field<Triple> {

@@ -67,7 +67,7 @@ TEST(Properties, WriteEachKindOfValue) {
     add("boolean", ValueBoolean(false), {"BOOLEAN_REPRESENTATION_ITEM('',.F.)"});
     add("double", ValueDouble(2.5), {"REAL_REPRESENTATION_ITEM('',2.5)"});
     add("long", ValueLong(5'000'000'000), {"REAL_REPRESENTATION_ITEM('',5000000000.)"});
-    add("int", ValueInt(-3), {"INTEGER_REPRESENTATION_ITEM('',-3.)"});
+    add("int", ValueInt(-3), {"INTEGER_REPRESENTATION_ITEM('',-3)"});
     add("unsigned", ValueUInt(3), {});
     add("nothing", {}, {});
     add("plain measure", Measure(ValueDouble(4)), {"REAL_REPRESENTATION_ITEM('',4.)"});

@@ -55,7 +55,7 @@ TEST_F(Writer, TellsZeroAndFalseFromUnset) {
     EXPECT_EQ(RecordOf(Create<stp_b_spline_curve>().closed_curve(false).self_intersect(true)),
               "B_SPLINE_CURVE('',$,(),$,.F.,.T.)");
     EXPECT_EQ(RecordOf(Create<stp_integer_representation_item>().the_value(std::numeric_limits<int>::min())),
-              "INTEGER_REPRESENTATION_ITEM('',-2147483648.)");
+              "INTEGER_REPRESENTATION_ITEM('',-2147483648)");
 }
 
 TEST_F(Writer, WritesSeveralLeavesAsRecordsInAlphabeticalOrder) {
