@@ -67,13 +67,15 @@ stp_annotation_plane STEPExporter::FindAnnotationPlane(const IAnnotationCallout&
 }
 
 void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, stp_draughting_callout drawing) {
+    // Without a component to show it, the callout joins no plane either, which may lie in another one's model.
+    STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
+    if (!owner) return;
     stp_representation_item item = drawing;
     if (const stp_annotation_plane plane = FindAnnotationPlane(callout)) {
         plane.elements().add(drawing);
         item = plane;
     }
-    STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
-    if (owner && item) owner->DraughtingModel().items().add(item);
+    if (item) owner->DraughtingModel().items().add(item);
 }
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {

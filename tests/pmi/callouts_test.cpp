@@ -241,8 +241,18 @@ TEST_F(CalloutOrder, ACalloutAfterTheEndOfItsOwnerIsPlacedOnce) {
 }
 
 TEST_F(CalloutOrder, ACalloutWithoutAnOwnerIsPlacedNowhere) {
-    const StepFile file = ExportByHand(model, [&](host::Handover& stream) { StreamCallout(stream); }).file;
+    host::WorkPlane& plane = callout.AddPlane();
+    const auto calls = [&](host::Handover& stream) {
+        stream.Give(callout);
+        stream.Give(plane);
+        stream.Give(element);
+        stream.Give(curve);
+        stream.End(element.id);
+        stream.End(callout.id);
+    };
+    const StepFile file = ExportByHand(model, calls).file;
     EXPECT_THAT(file.Users(file.One("DRAUGHTING_CALLOUT")), IsEmpty());
+    EXPECT_TRUE(file.One("ANNOTATION_PLANE")[3].IsUnset());
 }
 
 TEST_F(CalloutOrder, AnElementOutsideItsCalloutDrawsNothing) {

@@ -180,6 +180,7 @@ TEST_F(ShapeAspects, ATargetTakesAPlainAspectOfItsGeometryAsItsFeatureOrGetsOne)
     std::vector<std::string> features;
     for (const Value& link : file.All("FEATURE_FOR_DATUM_TARGET_RELATIONSHIP")) {
         EXPECT_EQ(link[1].Text(), IdOf(file, link[3]));
+        EXPECT_EQ(link[3].Type() + " " + link[3][1].Text(), "PLACED_DATUM_TARGET_FEATURE area");
         EXPECT_EQ(file.OneUser(link[2], "GEOMETRIC_ITEM_SPECIFIC_USAGE")[4].Type(), "ADVANCED_FACE");
         features.push_back(IdOf(file, link[2]) + "/" + link[2][0].Text() + "/" + link[2][1].Text());
     }

@@ -1,5 +1,10 @@
 #include "step/tolerances.h"
 
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "tests/platform/step/design_fixture.h"
 
 namespace {
@@ -54,6 +59,55 @@ TEST_F(Tolerances, OptionalPartsMakeAComplexInstance) {
         "GEOMETRIC_TOLERANCE_WITH_DEFINED_UNIT(#2)GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE(#4)"
         "GEOMETRIC_TOLERANCE_WITH_MODIFIERS((.MAXIMUM_MATERIAL_REQUIREMENT.,.SEPARATE_REQUIREMENT.))"
         "SURFACE_PROFILE_TOLERANCE()UNEQUALLY_DISPOSED_GEOMETRIC_TOLERANCE(#5))");
+}
+
+TEST_F(Tolerances, EachCombinationOfPartsIsOneInstanceWithEveryPartFilled) {
+    struct Part {
+        unsigned flag;
+        /// Also those of the supertypes that the part implies, with the values that `RecordFor` gives them.
+        std::vector<std::string> records;
+    };
+    const Part parts[] = {
+        {kTolWithDatumReference, {"GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE((#1))"}},
+        {kTolWithModifiers,
+         {"GEOMETRIC_TOLERANCE_WITH_MODIFIERS((.MAXIMUM_MATERIAL_REQUIREMENT.,.SEPARATE_REQUIREMENT.))"}},
+        {kTolWithMaximumTolerance,
+         {"GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE(#4)",
+          "GEOMETRIC_TOLERANCE_WITH_MODIFIERS((.MAXIMUM_MATERIAL_REQUIREMENT.,.SEPARATE_REQUIREMENT.))"}},
+        {kTolWithDefinedUnit, {"GEOMETRIC_TOLERANCE_WITH_DEFINED_UNIT(#2)"}},
+        {kTolWithDefinedAreaUnit,
+         {"GEOMETRIC_TOLERANCE_WITH_DEFINED_AREA_UNIT(.SQUARE.,#3)", "GEOMETRIC_TOLERANCE_WITH_DEFINED_UNIT(#2)"}},
+        {kTolUnequallyDisposed, {"UNEQUALLY_DISPOSED_GEOMETRIC_TOLERANCE(#5)"}},
+    };
+    const struct {
+        unsigned flag;
+        const char* kind;
+        bool withDatums;
+    } kinds[] = {{kTolFlatness, "FLATNESS", false},
+                 {kTolPosition, "POSITION", false},
+                 {kTolParallelism, "PARALLELISM", true},
+                 {kTolTotalRunout, "TOTAL_RUNOUT", true}};
+    for (const auto& [kindFlag, kind, withDatums] : kinds) {
+        for (unsigned subset = 0; subset < 1U << std::size(parts); ++subset) {
+            unsigned flags = kindFlag;
+            std::set<std::string> records{std::string(kind) + "_TOLERANCE()", "GEOMETRIC_TOLERANCE('',$,$,$)"};
+            if (withDatums) records.insert(parts[0].records[0]);
+            for (std::size_t i = 0; i < std::size(parts); ++i) {
+                if ((subset & 1U << i) == 0) continue;
+                flags |= parts[i].flag;
+                records.insert(parts[i].records.begin(), parts[i].records.end());
+            }
+            std::string expected;
+            for (const std::string& record : records) expected += record;
+            // An instance of one entity with its supertypes is a simple one.
+            if (records.size() == 2 || (records.size() == 3 && withDatums)) {
+                expected = std::string(kind) + "_TOLERANCE('',$,$,$" + (withDatums ? ",(#1))" : ")");
+            } else {
+                expected = "(" + expected + ")";
+            }
+            EXPECT_EQ(RecordFor(flags), expected) << std::hex << flags;
+        }
+    }
 }
 
 TEST_F(Tolerances, NothingIsMadeWithoutExactlyOneKind) {
