@@ -57,8 +57,11 @@ TEST(Occurrences, PlaceASharedSubAssemblyUnderEveryProtocol) {
         EXPECT_EQ(Describe(out.file, "left"), "Top>Joint(10.,0.,0.)(0.,0.,1.)(0.,1.,0.)");
         EXPECT_EQ(Describe(out.file, "right"), "Top>Joint(0.,0.,0.)(0.,-1.,0.)(1.,0.,0.)");
         const Value nutContext = MainRepresentation(out.file, out.file.Named("PRODUCT_DEFINITION", "Nut"))[2];
-        EXPECT_EQ(nutContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0],
-                  out.file.Named("CONVERSION_BASED_UNIT", "inch"));
+        const Value inch = out.file.Named("CONVERSION_BASED_UNIT", "inch");
+        EXPECT_EQ(nutContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0], inch);
+        // The inch is defined by the one millimetre that the other products use.
+        const Value pinContext = MainRepresentation(out.file, out.file.Named("PRODUCT_DEFINITION", "Pin"))[2];
+        EXPECT_EQ(inch.Record("CONVERSION_BASED_UNIT")[1][1], pinContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0]);
     }
 }
 
