@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <regex>
 
+#include "host/curves.h"
 #include "tests/support/export.h"
 
 namespace {
@@ -57,8 +59,11 @@ TEST(Occurrences, PlaceASharedSubAssemblyUnderEveryProtocol) {
         EXPECT_EQ(Describe(out.file, "left"), "Top>Joint(10.,0.,0.)(0.,0.,1.)(0.,1.,0.)");
         EXPECT_EQ(Describe(out.file, "right"), "Top>Joint(0.,0.,0.)(0.,-1.,0.)(1.,0.,0.)");
         const Value nutContext = MainRepresentation(out.file, out.file.Named("PRODUCT_DEFINITION", "Nut"))[2];
-        EXPECT_EQ(nutContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0],
-                  out.file.Named("CONVERSION_BASED_UNIT", "inch"));
+        const Value inch = out.file.Named("CONVERSION_BASED_UNIT", "inch");
+        EXPECT_EQ(nutContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0], inch);
+        // The inch is defined by the one millimetre that the other products use.
+        const Value pinContext = MainRepresentation(out.file, out.file.Named("PRODUCT_DEFINITION", "Pin"))[2];
+        EXPECT_EQ(inch.Record("CONVERSION_BASED_UNIT")[1][1], pinContext.Record("GLOBAL_UNIT_ASSIGNED_CONTEXT")[0][0]);
     }
 }
 
@@ -76,13 +81,31 @@ TEST(Occurrences, AnInstanceOfNothingIsReported) {
     EXPECT_THAT(out.warnings, ElementsAre("Instance (lost) refers to a component that was not exported"));
 }
 
-TEST(Occurrences, TwoExportsDifferOnlyInTheirHeader) {
-    const auto data = [] {
-        const std::string text = Export(NestedAssembly(), Ap242()).file.Contents();
-        return text.substr(text.find("FILE_SCHEMA"));
+/// The nested assembly with styles, a hidden curve and a point cloud, a layer and a group.
+host::Model DressedAssembly() {
+    host::Model model = NestedAssembly();
+    host::Style& style = model.AddStyle({1, 0, 0});
+    style.lineWidth = 0.5;
+    host::Part& washer = model.AddPart(u"Washer");
+    washer.styles = {model.AddStyle({0, 0, 1}).id};
+    host::Curve& edge = washer.Add(host::Curve{host::PolyLineData({{0, 0, 0}, {1, 0, 0}})});
+    edge.styles = {style.id};
+    edge.visible = false;
+    washer.Add(host::PointCloud({{1, 2, 3}, {4, 5, 6}}));
+    model.AddAssembly(u"Stack").Place(washer, Matrix3d::Rotation({0, 1, 0}, 1)).name = u"washer";
+    model.AddLayer(u"Layer", 1, {edge.id});
+    model.AddGroup(u"Group", {edge.id});
+    return model;
+}
+
+TEST(Occurrences, TwoExportsDifferOnlyInTheirNameAndTimeStamp) {
+    const std::regex nameAndTime("FILE_NAME\\('[^']*','[^']*'");
+    const auto contents = [&] {
+        return std::regex_replace(Export(DressedAssembly(), Ap242()).file.Contents(), nameAndTime, "FILE_NAME(");
     };
-    const std::string first = data();
-    EXPECT_EQ(data(), first);
+    const std::string first = contents();
+    EXPECT_THAT(first, testing::HasSubstr("INVISIBILITY"));
+    EXPECT_EQ(contents(), first);
 }
 
 // Each letter is a call: a capital consumes the File, Assembly, Part, Instance or Leaf; a small one ends it.

@@ -17,6 +17,19 @@ std::pair<Value, double> UnitAndUncertainty(const StepFile& file) {
             context.Record("GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT")[0][0][0].Real()};
 }
 
+/// The part's point is in its "GEOSET", which is in the main representation itself or in one related to it.
+void ExpectPointsPlaced(const StepFile& file, const Value& main, bool single) {
+    if (single) {
+        EXPECT_EQ(main[1].Expand(0), "(AXIS2_PLACEMENT_3D,GEOMETRIC_SET)");
+        EXPECT_THAT(file.All("SHAPE_REPRESENTATION_RELATIONSHIP"), IsEmpty());
+    } else {
+        const Value points = file.Named("SHAPE_REPRESENTATION_RELATIONSHIP", "SRR");
+        EXPECT_EQ(points[2], main);
+        EXPECT_EQ(points[3].Type(), "GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION");
+        EXPECT_EQ(points[3][1].Expand(), "(GEOMETRIC_SET('GEOSET',(CARTESIAN_POINT('',(1.,2.,3.)))))");
+    }
+}
+
 TEST(Products, FormTheChainFromProductToOriginWithItsCreationDate) {
     host::Model model;
     host::FileProperties& properties = model.AddPart(u"Pin").fileProperties.emplace();
@@ -117,23 +130,20 @@ TEST(Products, SortTheirItemsIntoRelatedRepresentations) {
     host::Part& part = model.AddPart(u"Part");
     part.Add(host::Point(1, 2, 3));
     part.Add(u"Frame", host::CoordSys());
+    // Only a part with saved views under AP242 keeps its geometry in one representation.
     for (const bool withView : {false, true}) {
-        if (withView) part.views = {"a view"};
-        const StepFile file = Export(model, Ap242()).file;
-        const Value main = file.One("SHAPE_DEFINITION_REPRESENTATION")[1];
-        const Value frames = file.One("CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP");
-        EXPECT_EQ(frames[0].Text() + frames[1].Text(), "CGRRNone");
-        EXPECT_EQ(frames[2], main);
-        EXPECT_EQ(frames[3][0].Text(), withView ? "Supplemental geometry" : "");
-        EXPECT_THAT(frames[3][1].Items(), ElementsAre(file.Named("AXIS2_PLACEMENT_3D", "Frame")));
-        if (withView) {
-            EXPECT_EQ(main[1].Expand(0), "(AXIS2_PLACEMENT_3D,GEOMETRIC_SET)");
-            EXPECT_THAT(file.All("SHAPE_REPRESENTATION_RELATIONSHIP"), IsEmpty());
-        } else {
-            const Value points = file.Named("SHAPE_REPRESENTATION_RELATIONSHIP", "SRR");
-            EXPECT_EQ(points[2], main);
-            EXPECT_EQ(points[3].Type(), "GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION");
-            EXPECT_EQ(points[3][1].Expand(), "(GEOMETRIC_SET('GEOSET',(CARTESIAN_POINT('',(1.,2.,3.)))))");
+        part.views = withView ? corvane::IdSet{"a view"} : corvane::IdSet{};
+        for (const Protocol protocol : kProtocols) {
+            SCOPED_TRACE(testing::Message() << "protocol " << static_cast<int>(protocol) << ", view " << withView);
+            const bool single = withView && protocol == Protocol::kAP242;
+            const StepFile file = Export(model, Options(protocol)).file;
+            const Value main = file.One("SHAPE_DEFINITION_REPRESENTATION")[1];
+            const Value frames = file.One("CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP");
+            EXPECT_EQ(frames[0].Text() + frames[1].Text(), "CGRRNone");
+            EXPECT_EQ(frames[2], main);
+            EXPECT_EQ(frames[3][0].Text(), single ? "Supplemental geometry" : "");
+            EXPECT_THAT(frames[3][1].Items(), ElementsAre(file.Named("AXIS2_PLACEMENT_3D", "Frame")));
+            ExpectPointsPlaced(file, main, single);
         }
     }
 }

@@ -90,7 +90,15 @@ TEST(Sets, ASketchIsANamedCurveSetOfTheCurvesAndPointsOfBothItsLists) {
         const Instance curves = file.One("GEOMETRIC_CURVE_SET");
         EXPECT_EQ(curves[0].Text(), "Außenkontur");
         EXPECT_EQ(Marks(curves), "((2 3) 1)");
-        EXPECT_TRUE(IsPlaced(file, curves));
+        // AP242 counts a curve set as supplemental geometry, the older protocols as a wireframe.
+        const bool constructive = protocol == Protocol::kAP242;
+        const Value holder =
+            file.OneUser(curves, constructive ? "CONSTRUCTIVE_GEOMETRY_REPRESENTATION"
+                                              : "GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION");
+        const Value link = file.OneUser(holder, constructive ? "CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP"
+                                                             : "SHAPE_REPRESENTATION_RELATIONSHIP");
+        EXPECT_EQ(link[0].Text(), constructive ? "CGRR" : "SRR");
+        EXPECT_EQ(link[2], file.One("SHAPE_DEFINITION_REPRESENTATION")[1]);
     }
 }
 

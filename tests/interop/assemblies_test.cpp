@@ -46,6 +46,20 @@ TEST(InteropAssembly, PlacesAnInchPartThroughTwoRotations) {
     }
 }
 
+TEST(InteropAssembly, PlacesAnInstanceThatTheFileListsItself) {
+    host::Model model;
+    host::Part& block = model.AddPart(u"Block");
+    block.Add(host::Box({0, 0, 0}, {1, 2, 4}));
+    model.File().Place(block, Matrix3d::Translation({10, 20, 30}));
+    for (const support::Protocol protocol : support::kProtocols) {
+        const Measures found = Measure(ReadShapeAsOriented(support::Export(model, support::Options(protocol)).path));
+        EXPECT_EQ(found.solids, 1);
+        EXPECT_TRUE(found.valid);
+        EXPECT_NEAR(found.volume, 8, 1e-9);
+        EXPECT_THAT(found.centerOfMass, IsAt({10.5, 21, 32}));
+    }
+}
+
 TEST(InteropAssembly, TheClampIsThreeValidSolidsUnderEachProtocol) {
     const std::filesystem::path folder = WriteClampFiles();
     for (const char* name : {"clamp-ap203.stp", "clamp-ap214.stp", "clamp-ap242.stp"}) {
