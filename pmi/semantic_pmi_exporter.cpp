@@ -152,16 +152,22 @@ bool STEPSemanticPMIExporter::ExportDimensionalLocationPattern(const UTF8String&
     const auto* relating = FindObject<pmi::CompositeGroupShapeAspect>(location->RelatingTargetId());
     if (!related || !relating) return false;
 
-    bool isPattern = true;
-    for (const pmi::CompositeGroupShapeAspect* group : {related, relating}) {
-        const bool isDatumFeature = dynamic_cast<const pmi::DatumFeature*>(group) != nullptr;
-        if (isDatumFeature) {
+    // A group that is also a datum feature is located as a whole, and the host is told so.
+    const auto isDatumFeature = [](const pmi::PMIBase* group) {
+        return dynamic_cast<const pmi::DatumFeature*>(group) != nullptr;
+    };
+    if (isDatumFeature(related) || isDatumFeature(relating)) {
+        ExportPMIObject(pmiId);
+        for (const pmi::CompositeGroupShapeAspect* group : {related, relating}) {
+            if (!isDatumFeature(group)) continue;
             ReportPMIWarning(
                 "The related or relating target is datum feature for DimensionalLocation in hole feature pattern",
                 *group);
         }
-        isPattern = isPattern && !isDatumFeature && IsPatternGroup(group) && !group->ComponentIds().IsEmpty();
+        return true;
     }
+    const bool isPattern = IsPatternGroup(related) && IsPatternGroup(relating) && !related->ComponentIds().IsEmpty() &&
+                           !relating->ComponentIds().IsEmpty();
     if (isPattern) ExportPatternMembers(*location, relating->ComponentIds(), related->ComponentIds());
     return isPattern;
 }

@@ -212,6 +212,47 @@ TEST_F(PMIManager, ExportsForTheRootAssemblyButNotForASubAssembly) {
     EXPECT_THAT(Standards(file), ElementsAre("Block: ISO 16792", "Root: ISO 16792"));
 }
 
+TEST_F(PMIManager, ARootAssemblyDimensionsThePartsThatItPlacesInItsOwnModel) {
+    host::Assembly& root = model.AddAssembly(u"Root");
+    host::Instance& lower = root.Place(block.part);
+    host::Instance& upper = root.Place(block.part);
+    lower.name = u"lower";
+    upper.name = u"upper";
+    AddPMI(root, ShapeAspect("top face", {block.Face("top")}));
+    AddPMI(root, ShapeAspect("bottom face", {block.Face("bottom")}));
+    AddPMI(root, ComponentPathShapeAspect("lower top", {lower.id}, "top face"));
+    AddPMI(root, ComponentPathShapeAspect("upper bottom", {upper.id}, "bottom face"));
+    host::Callout& callout = root.Add(u"Gap", host::Callout());
+    callout.AddPlane();
+    callout.AddElement(host::Curve({host::PolyLineData({{0, 0, 0}, {5, 0, 0}})}));
+    AddPMI(callout, DimensionalLocation("gap", "lower top", "upper bottom", Millimetres(5)));
+    AddPMI(callout, FlatnessTolerance("flat", "lower top", Millimetres(0.1)));
+    const StepFile file = Export(model, Ap242WithPMI()).file;
+
+    const Instance location = WithId(file, "gap");
+    EXPECT_EQ(Ends(file, {location}), std::vector<std::string>{"lower top>upper bottom"});
+    const Instance rootShape = location[2][2];
+    EXPECT_EQ(rootShape[2][2][2][1].Text(), "Root");
+    for (const auto& [end, occurrence] : {std::pair{"lower top", "lower"}, {"upper bottom", "upper"}}) {
+        EXPECT_EQ(WithId(file, end)[2], rootShape) << end;
+        EXPECT_THAT(WithId(file, end)[4][6].Items(),
+                    ElementsAre(file.Named("NEXT_ASSEMBLY_USAGE_OCCURRENCE", occurrence)));
+    }
+
+    const Instance drawn = file.Named("DRAUGHTING_CALLOUT", "Gap");
+    const Instance draughting = file.OneUser(file.OneUser(drawn, "ANNOTATION_PLANE"), "DRAUGHTING_MODEL");
+    EXPECT_EQ(draughting[2], file.OneUser(rootShape, "SHAPE_DEFINITION_REPRESENTATION")[1][2]);
+    std::vector<Instance> linked;
+    for (const Instance& association : file.Users(drawn, "DRAUGHTING_MODEL_ITEM_ASSOCIATION")) {
+        EXPECT_EQ(association[3], draughting);
+        linked.push_back(association[2]);
+    }
+    const Instance group = file.Named("COMPOSITE_GROUP_SHAPE_ASPECT", "Cross-Highlight grouping");
+    EXPECT_EQ(group[2], rootShape);
+    EXPECT_THAT(linked, ElementsAre(location, group, WithId(file, "flat"), WithId(file, "lower top")));
+    EXPECT_THAT(Standards(file), ElementsAre("Block: ISO 16792", "Root: ISO 16792"));
+}
+
 TEST_F(PMIManager, CountsEachKindOfGeneratedNameFromOneInEachComponent) {
     AnnotatedBlock other(model, u"Other");
     host::Assembly& root = model.AddAssembly(u"Root");
