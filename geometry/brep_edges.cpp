@@ -21,7 +21,7 @@ stp_edge_curve STEPBrepExporter::ExportEdge(const IEdgeData& data) {
 
     edge = Create<stp_edge_curve>().edge_start(start).edge_end(end).edge_geometry(curve).same_sense(!data.IsReversed());
     AddPersistentIdAttribute(data, edge);
-    StyleEdge(data, edge);
+    StyleSubEntity(data, edge, StyleMode::kCurve, /*overRiding=*/!ownStyleIds.IsEmpty());
     pmiTargets.AddItemsIfAbsent(data, edge);
     return edge;
 }
@@ -55,35 +55,30 @@ void STEPBrepExporter::AddPersistentIdAttribute(const IBaseData& data, stp_topol
     if (!text.empty()) Create<stp_id_attribute>().attribute_value(text).identified_item(item);
 }
 
-const IdSet* STEPBrepExporter::SubEntityStyles(const IBaseData& data) const {
+void STEPBrepExporter::StyleSubEntity(const IBaseData& data, stp_representation_item item, StyleMode mode,
+                                      bool overRiding) {
     UTF8String subEntityId;
-    if (!subEntityStyles || !Succeeded(data.DataId(subEntityId))) return nullptr;
+    if (!subEntityStyles || !Succeeded(data.DataId(subEntityId))) return;
     const IdSet& styleIds = subEntityStyles->Styles(subEntityId);
-    return styleIds.IsEmpty() ? nullptr : &styleIds;
-}
-
-void STEPBrepExporter::StyleEdge(const IEdgeData& data, stp_edge_curve edge) {
-    const IdSet* styleIds = SubEntityStyles(data);
-    if (!styleIds) return;
-    if (ownStyleIds.IsEmpty()) {
-        exporter.CreateStyledItem(edge, *styleIds, /*force=*/false, StyleMode::kCurve);
+    if (styleIds.IsEmpty()) return;
+    if (overRiding) {
+        pendingStyles.push_back({item, styleIds, mode});
     } else {
-        pendingEdgeStyles.push_back({edge, *styleIds});
+        exporter.CreateStyledItem(item, styleIds, /*force=*/false, mode);
     }
 }
 
-void STEPBrepExporter::AddBodyItem(stp_representation_item item) {
-    exportedItems.push_back(item);
+void STEPBrepExporter::StyleBodyItem(stp_representation_item item) {
     exporter.StyleBodyItems(brep, {&item, 1});
-    StylePendingEdges(exporter.FindStyledItem(item));
+    StylePending(exporter.FindStyledItem(item));
 }
 
-/// Without a body style there is nothing to over-ride, and the edges get plain styled items.
-void STEPBrepExporter::StylePendingEdges(stp_styled_item bodyStyle) {
-    for (const PendingEdgeStyle& pending : pendingEdgeStyles) {
-        exporter.CreateStyledItem(pending.edge, pending.styleIds, /*force=*/false, StyleMode::kCurve, bodyStyle);
+/// Without a body style there is nothing to over-ride, and the items get plain styled items.
+void STEPBrepExporter::StylePending(stp_styled_item bodyStyle) {
+    for (const PendingStyle& pending : pendingStyles) {
+        exporter.CreateStyledItem(pending.item, pending.styleIds, /*force=*/false, pending.mode, bodyStyle);
     }
-    pendingEdgeStyles.clear();
+    pendingStyles.clear();
 }
 
 }  // namespace corvane

@@ -57,7 +57,7 @@ STEPBrepExporter::STEPBrepExporter(STEPExporter& exporter, const IBrep& brep)
 
 bool STEPBrepExporter::Export() {
     const bool exported = body && ExportByType();
-    StylePendingEdges(nullptr);
+    StylePending(nullptr);
     complete = complete && exported;
     return exported;
 }
@@ -91,7 +91,8 @@ bool STEPBrepExporter::ExportSolid() {
     for (int i = 0, count = Count(*body, &IBodyData::CountLumps); i < count; ++i) {
         const ILumpData* lump = Get(*body, &IBodyData::LumpAt, i);
         if (const stp_manifold_solid_brep solid = lump ? ExportLump(*lump) : nullptr) {
-            AddBodyItem(solid);
+            exportedItems.push_back(solid);
+            StyleBodyItem(solid);
         } else {
             complete = false;
         }
@@ -145,7 +146,8 @@ bool STEPBrepExporter::ExportSurfaceBody() {
         for (int j = 0, shells = Count(*lump, &ILumpData::CountShells); j < shells; ++j) {
             if (!ExportOpenShell(Get(*lump, &ILumpData::ShellAt, j), model)) whole = false;
         }
-        AddBodyItem(model);
+        exportedItems.push_back(model);
+        StyleBodyItem(model);
     }
     return whole;
 }
@@ -169,7 +171,7 @@ stp_advanced_face STEPBrepExporter::ExportFace(const IFaceData* data) {
     if (!surfaceData) return nullptr;
     const auto face = Create<stp_advanced_face>();
     AddPersistentIdAttribute(*data, face);
-    if (const IdSet* styleIds = SubEntityStyles(*data)) exporter.CreateStyledItem(face, *styleIds);
+    StyleSubEntity(*data, face, StyleMode::kOwn, /*overRiding=*/false);
 
     bool surfaceReversed = false;
     const stp_surface surface = STEPSurfaceExporter(surfaceData).Export(surfaceReversed);

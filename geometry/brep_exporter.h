@@ -13,6 +13,7 @@
 namespace corvane {
 
 class STEPExporter;
+enum class StyleMode;
 
 /// Writes one B-rep body. Edges and vertices are shared within the body, and never with another.
 ///
@@ -57,11 +58,12 @@ private:
     stp_edge_curve ExportEdge(const IEdgeData& data);
     stp_vertex_point ExportVertex(const IVertexData* data);
     void AddPersistentIdAttribute(const IBaseData& data, stp_topological_representation_item item);
-    const IdSet* SubEntityStyles(const IBaseData& data) const;
-    void StyleEdge(const IEdgeData& data, stp_edge_curve edge);
-    /// Exports and styles a solid or a surface model.
-    void AddBodyItem(stp_representation_item item);
-    void StylePendingEdges(stp_styled_item bodyStyle);
+    /// Gives a face or an edge the styles that the body names for it. An over-riding style waits for the styled item
+    /// of the solid or surface model that is made next.
+    void StyleSubEntity(const IBaseData& data, stp_representation_item item, StyleMode mode, bool overRiding);
+    /// Names and styles a solid or a surface model that has just been exported.
+    void StyleBodyItem(stp_representation_item item);
+    void StylePending(stp_styled_item bodyStyle);
 
     // Reading the topology. A count that can't be had is 0, and makes the body incomplete.
 
@@ -88,10 +90,11 @@ private:
 
     static std::optional<Position> PositionOf(const IVertexData* vertex);
 
-    /// An edge whose style over-rides that of its solid or surface model, which is styled only after its edges.
-    struct PendingEdgeStyle {
-        stp_edge_curve edge;
+    /// A face or edge whose style over-rides that of its solid or surface model, which is styled only after them.
+    struct PendingStyle {
+        stp_representation_item item;
         IdSet styleIds;
+        StyleMode mode;
     };
 
     STEPExporter& exporter;
@@ -106,7 +109,7 @@ private:
     VertexIndex vertices;
     ItemList exportedItems;
     PMITargetMap pmiTargets;
-    std::vector<PendingEdgeStyle> pendingEdgeStyles;
+    std::vector<PendingStyle> pendingStyles;
     bool complete = true;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/curves.h"
+#include "host/shapes.h"
 #include "tests/support/export.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST(Leaves, ASecondObjectOfAnIdChangesNothing) {
     const host::PointCloud cloud = part.Add(host::PointCloud({{4, 5, 6}, {7, 8, 9}}));
     const host::Curve curve = part.Add(host::Curve{Segment(1)});
     const host::CoordSys frame = part.Add(u"Frame", host::CoordSys());
+    const host::Body body = part.Add(u"Body", host::Box({0, 0, 0}, {1, 2, 3}));
     const auto stream = [&](host::Handover& handover) {
         const auto giveTwice = [&](auto leaf) {
             handover.Give(leaf);
@@ -130,7 +132,7 @@ TEST(Leaves, ASecondObjectOfAnIdChangesNothing) {
         };
         handover.Give(model.File());
         handover.Give(part);
-        giveTwice(point), giveTwice(cloud), giveTwice(curve), giveTwice(frame);
+        giveTwice(point), giveTwice(cloud), giveTwice(curve), giveTwice(frame), giveTwice(body);
         handover.End(part.id);
         handover.End(model.File().id);
     };

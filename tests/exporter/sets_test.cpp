@@ -19,8 +19,9 @@ host::Point Mark(int x) {
     return {static_cast<double>(x), 0, 0};
 }
 
-/// "1" for a point, "(1 2)" for a set of points.
+/// "1" for a point, "(1 2)" for a set of points, "solid" for a solid.
 std::string Marks(const Value& item) {
+    if (item.Is("MANIFOLD_SOLID_BREP")) return "solid";
     if (item.Is("CARTESIAN_POINT")) return std::to_string(static_cast<int>(item[1][0].Real()));
     std::string marks;
     for (const Value& element : item[1]) marks += (marks.empty() ? "" : " ") + Marks(element);
@@ -113,6 +114,7 @@ TEST(Sets, NestedSetsArePlacedOnceAndHiddenByAnySetAroundThem) {
     host::GeometricSet& inner = hidden.Add(host::GeometricSet()).Add(host::GeometricSet());
     inner.id = "inner";
     inner.Add(Mark(2));
+    inner.Add(host::Box({0, 0, 0}, {1, 1, 1}));
     inner.Add(host::Sketch()).Add(Mark(3));
     outer.Add(host::Sketch()).Add(Mark(4));
     outer.Add(Mark(5));
@@ -120,7 +122,7 @@ TEST(Sets, NestedSetsArePlacedOnceAndHiddenByAnySetAroundThem) {
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Options(protocol)).file;
         EXPECT_THAT(Sets(file), UnorderedElementsAre("(1 5)", "(2)", "(3)", "(4)"));
-        EXPECT_THAT(Hidden(file), UnorderedElementsAre("2", "(2)", "3", "(3)"));
+        EXPECT_THAT(Hidden(file), UnorderedElementsAre("2", "(2)", "solid", "3", "(3)"));
     }
 }
 
