@@ -1,4 +1,5 @@
 #include "exporter/exporter.h"
+#include "exporter/product_shape_data.h"
 #include "exporter/property_exporter.h"
 #include "exporter/registry.h"
 #include "geometry/placements.h"
@@ -14,6 +15,38 @@ stp_axis2_placement_3d MakeOccurrencePlacement(const Matrix3d* matrix) {
         .location(MakeCartesianPoint(Position{} + transform.Translation()));
 }
 
+using ShapeRelationship = stp_representation_relationship_with_transformation_and_shape_representation_relationship;
+
+stp_next_assembly_usage_occurrence MakeOccurrence(const UTF8String& name, const STEPProductShapeData& parent,
+                                                  const STEPProductShapeData& child) {
+    return Create<stp_next_assembly_usage_occurrence>()
+        .id(name)
+        .name(name)
+        .description(name)
+        .reference_designator(name)
+        .relating_product_definition(parent.productDefinition)
+        .related_product_definition(child.productDefinition);
+}
+
+/// Moves the child's shape into the parent's, taking the child's origin to the placement, which joins the parent's
+/// items.
+ShapeRelationship PlaceChildShape(const STEPProductShapeData& parent, const STEPProductShapeData& child,
+                                  stp_next_assembly_usage_occurrence occurrence, stp_axis2_placement_3d placement) {
+    const auto shape = Create<stp_product_definition_shape>().definition(occurrence);
+    const auto usage = Create<stp_context_dependent_shape_representation>().represented_product_relation(shape);
+
+    const stp_representation_item childOrigin = child.mainRepresentation.items()[0];
+    const auto relationship =
+        Create<ShapeRelationship>()
+            .rep_1(child.mainRepresentation)
+            .rep_2(parent.mainRepresentation)
+            .transformation_operator(
+                Create<stp_item_defined_transformation>().transform_item_1(childOrigin).transform_item_2(placement));
+    usage.representation_relation(relationship);
+    parent.mainRepresentation.items().add(placement);
+    return relationship;
+}
+
 }  // namespace
 
 void STEPExporter::ExportInstance(const IInstance& instance) {
@@ -25,26 +58,8 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
     }
 
     const stp_axis2_placement_3d placement = MakeOccurrencePlacement(instance.Transformation());
-    const UTF8String name = instance.Name().ToUTF8();
-    const auto occurrence = Create<stp_next_assembly_usage_occurrence>()
-                                .id(name)
-                                .name(name)
-                                .description(name)
-                                .reference_designator(name)
-                                .relating_product_definition(currentShape->productDefinition)
-                                .related_product_definition(child->productDefinition);
-    const auto shape = Create<stp_product_definition_shape>().definition(occurrence);
-    const auto usage = Create<stp_context_dependent_shape_representation>().represented_product_relation(shape);
-
-    const stp_representation_item childOrigin = child->mainRepresentation.items()[0];
-    const auto relationship =
-        Create<stp_representation_relationship_with_transformation_and_shape_representation_relationship>()
-            .rep_1(child->mainRepresentation)
-            .rep_2(currentShape->mainRepresentation)
-            .transformation_operator(
-                Create<stp_item_defined_transformation>().transform_item_1(childOrigin).transform_item_2(placement));
-    usage.representation_relation(relationship);
-    currentShape->mainRepresentation.items().add(placement);
+    const auto occurrence = MakeOccurrence(instance.Name().ToUTF8(), *currentShape, *child);
+    const auto relationship = PlaceChildShape(*currentShape, *child, occurrence, placement);
     hierarchy.SetInstanceOccurrence(instance.Id(), relationship, occurrence);
     STEPPropertyExporter(ValueLookup(), occurrence, currentShape->context).ExportProperties(instance.Properties());
 }

@@ -116,6 +116,12 @@ stp_manifold_solid_brep STEPBrepExporter::ExportLump(const ILumpData& lump) {
     if (!outer) return nullptr;
     shells.erase(outerShell);
 
+    const std::vector<stp_oriented_closed_shell> voids = ExportVoids(shells);
+    if (voids.empty()) return Create<stp_manifold_solid_brep>().outer(outer);
+    return Create<stp_brep_with_voids>().outer(outer).voids(voids);
+}
+
+std::vector<stp_oriented_closed_shell> STEPBrepExporter::ExportVoids(const std::vector<const IShellData*>& shells) {
     std::vector<stp_oriented_closed_shell> voids;
     for (const IShellData* shell : shells) {
         if (const stp_closed_shell inner = ExportClosedShell(shell)) {
@@ -124,8 +130,7 @@ stp_manifold_solid_brep STEPBrepExporter::ExportLump(const ILumpData& lump) {
             complete = false;
         }
     }
-    if (voids.empty()) return Create<stp_manifold_solid_brep>().outer(outer);
-    return Create<stp_brep_with_voids>().outer(outer).voids(voids);
+    return voids;
 }
 
 stp_closed_shell STEPBrepExporter::ExportClosedShell(const IShellData* shell) {

@@ -40,6 +40,8 @@ private:
     bool ExportByType();
     bool ExportSolid();
     stp_manifold_solid_brep ExportLump(const ILumpData& lump);
+    /// The inner shells, turned inside out. A shell that can't be written leaves the body incomplete.
+    std::vector<stp_oriented_closed_shell> ExportVoids(const std::vector<const IShellData*>& shells);
     stp_closed_shell ExportClosedShell(const IShellData* shell);
     bool ExportSurfaceBody();
     bool ExportOpenShell(const IShellData* shell, stp_shell_based_surface_model model);

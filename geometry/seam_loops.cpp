@@ -46,12 +46,12 @@ stp_edge_loop MakeSphereSeamLoop(const ISphereData& sphere) {
 }
 
 stp_edge_loop MakeTorusSeamLoop(const ITorusData& torus) {
-    double major = 0;
-    double minor = 0;
-    const std::optional<SurfaceFrame> frame = ReadFrame(torus);
-    if (!frame || !Succeeded(torus.MajorRadius(major)) || !Succeeded(torus.MinorRadius(minor))) return nullptr;
+    const std::optional<TorusShape> shape = ReadTorus(torus);
+    if (!shape) return nullptr;
 
-    const auto& [centre, axis, ref] = *frame;
+    const auto& [centre, axis, ref] = shape->frame;
+    const double major = shape->major;
+    const double minor = shape->minor;
     const Vector outward = ref.Normalized();
     const auto vertex = MakeVertex(centre + (major + minor) * outward);
     const auto tubeCircle = MakeCircle(centre + major * outward, outward.Cross(axis.Normalized()), ref, minor);

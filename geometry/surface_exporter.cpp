@@ -65,13 +65,13 @@ stp_surface ExportConeOrCylinder(const IConeData& cone, bool& reversed) {
 }
 
 stp_surface ExportTorus(const ITorusData& torus, bool& reversed) {
-    double major = 0;
-    double minor = 0;
-    const std::optional<SurfaceFrame> frame = ReadFrame(torus);
-    if (!frame || !Succeeded(torus.MajorRadius(major)) || !Succeeded(torus.MinorRadius(minor))) return nullptr;
+    const std::optional<TorusShape> shape = ReadTorus(torus);
+    if (!shape) return nullptr;
     reversed = torus.IsReversed();
 
-    const auto position = MakePlacement(*frame);
+    const double major = shape->major;
+    const double minor = shape->minor;
+    const auto position = MakePlacement(shape->frame);
     const bool intersectsItself = minor > major && major > 0;
     if (!intersectsItself)
         return Create<stp_toroidal_surface>().position(position).major_radius(major).minor_radius(minor);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "corvane/base_data.h"
+#include "corvane/surface_data.h"
 #include "corvane/vectors.h"
 
 namespace corvane {
@@ -23,6 +24,23 @@ std::optional<SurfaceFrame> ReadFrame(const Data& data) {
         return std::nullopt;
     }
     return frame;
+}
+
+/// A torus's frame and radii; none when a getter fails.
+struct TorusShape {
+    SurfaceFrame frame;
+    double major = 0;
+    double minor = 0;
+};
+
+inline std::optional<TorusShape> ReadTorus(const ITorusData& torus) {
+    TorusShape shape;
+    const std::optional<SurfaceFrame> frame = ReadFrame(torus);
+    if (!frame || !Succeeded(torus.MajorRadius(shape.major)) || !Succeeded(torus.MinorRadius(shape.minor))) {
+        return std::nullopt;
+    }
+    shape.frame = *frame;
+    return shape;
 }
 
 }  // namespace corvane

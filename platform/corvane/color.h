@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace corvane {
 
 /// A colour as fractions of red, green and blue, each from 0 to 1. Black by default.
@@ -9,11 +7,6 @@ class Color {
 public:
     constexpr Color() = default;
     constexpr Color(double red, double green, double blue) : red(red), green(green), blue(blue) {}
-
-    static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-        constexpr double kFull = 255;
-        return {red / kFull, green / kFull, blue / kFull};
-    }
 
     constexpr double FractionRed() const { return red; }
     constexpr double FractionGreen() const { return green; }

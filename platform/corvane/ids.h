@@ -26,10 +26,6 @@ public:
     explicit IdList(std::vector<T> members) : members(std::move(members)) {}
 
     void Add(T member) { members.push_back(std::move(member)); }
-    /// Adds the member unless it is there already. Takes linear time, like Contains.
-    void AddUnique(T member) {
-        if (!Contains(member)) Add(std::move(member));
-    }
     void Clear() { members.clear(); }
 
     bool Contains(const T& member) const { return std::find(begin(), end(), member) != end(); }

@@ -52,13 +52,7 @@ inline int DoubleToInt(double value) {
 constexpr int ULongToInt(std::uint64_t value) {
     return static_cast<int>(std::min<std::uint64_t>(value, std::numeric_limits<int>::max()));
 }
-constexpr int SizeToInt(std::size_t value) {
-    return ULongToInt(value);
-}
 constexpr double IntToDouble(int value) {
-    return value;
-}
-constexpr double UIntToDouble(unsigned value) {
     return value;
 }
 

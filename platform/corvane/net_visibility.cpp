@@ -20,10 +20,6 @@ void HierarchyAndVisibilityInfos::SetInsIdToInsInfo(const UTF8String& instanceId
     instances[instanceId] = info;
 }
 
-void HierarchyAndVisibilityInfos::SetFileIdToChildren(const UTF8String& fileId, const IdSet& children) {
-    fileChildren[fileId] = children;
-}
-
 void HierarchyAndVisibilityInfos::SetInvisibleGeometry(const UTF8String& geometryId) {
     invisibleGeometry.insert(geometryId);
 }

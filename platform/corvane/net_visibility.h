@@ -22,7 +22,6 @@ public:
     void SetGSIdToVisibility(const UTF8String& setId, bool visible);
     void SetCompIdToCompIsAssembly(const UTF8String& componentId, bool isAssembly);
     void SetInsIdToInsInfo(const UTF8String& instanceId, const InstanceInfo& info);
-    void SetFileIdToChildren(const UTF8String& fileId, const IdSet& children);
     void SetInvisibleGeometry(const UTF8String& geometryId);
 
 private:
@@ -38,7 +37,6 @@ private:
     std::unordered_map<UTF8String, bool> setIsVisible;
     std::unordered_map<UTF8String, bool> componentIsAssembly;
     std::unordered_map<UTF8String, InstanceInfo> instances;
-    std::unordered_map<UTF8String, IdSet> fileChildren;
     std::unordered_set<UTF8String> invisibleGeometry;
 };
 

@@ -16,8 +16,6 @@ class UTF16String;
 /// A text in UTF-8, ordered by its bytes. A null pointer makes the empty text.
 class CORVANE_API UTF8String {
 public:
-    static constexpr std::size_t kNotFound = std::string::npos;
-
     UTF8String() = default;
     UTF8String(const char* text) : text(text != nullptr ? text : "") {}
     UTF8String(std::string text) : text(std::move(text)) {}
@@ -28,8 +26,6 @@ public:
 
     /// Negative, zero or positive as this text sorts before, with or after the other.
     int Compare(std::string_view other) const { return text.compare(other); }
-    /// The offset of the first such byte at or after `from`, or kNotFound.
-    std::size_t Find(char byte, std::size_t from = 0) const { return text.find(byte, from); }
 
     /// Maps A to Z alone, whatever the locale.
     [[nodiscard]] UTF8String ToLower() const;

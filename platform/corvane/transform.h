@@ -51,7 +51,6 @@ public:
     Matrix3d() = default;
     explicit Matrix3d(const Transf& transf) : transf(transf) {}
 
-    static Matrix3d Identity() { return {}; }
     static Matrix3d Translation(const Vector& offset) { return Matrix3d(Transf({}, offset)); }
     /// A uniform scaling about the origin.
     static Matrix3d Scaled(double factor) { return Matrix3d(Transf({}, {}, factor)); }

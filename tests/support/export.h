@@ -25,9 +25,6 @@ struct Options : corvane::STEPConsumerOptions {
 inline Options Ap203() {
     return Protocol::kAP203e2;
 }
-inline Options Ap214() {
-    return Protocol::kAP214;
-}
 inline Options Ap242() {
     return Protocol::kAP242;
 }
