@@ -9,16 +9,6 @@
 
 namespace corvane {
 
-/// The texts that tell the application protocols apart in a file.
-struct ProtocolTexts {
-    std::string_view schemaName;
-    std::string_view application;
-    std::string_view modelSchemaName;
-    int year;
-    /// Empty unless the protocol adds a line to FILE_DESCRIPTION.
-    std::string_view recommendedPractice;
-};
-
 /// What tells the application protocols apart, other than the features that only AP242 has.
 class STEPAPExporter {
 public:
@@ -26,21 +16,27 @@ public:
     static std::unique_ptr<STEPAPExporter> For(STEPConsumerOptions::ApplicationProtocalEnum protocol,
                                                RoseDesign& design);
 
-    STEPAPExporter(RoseDesign& design, const ProtocolTexts& texts) : design(design), texts(texts) {}
     STEPAPExporter(const STEPAPExporter&) = delete;
     STEPAPExporter& operator=(const STEPAPExporter&) = delete;
+    virtual ~STEPAPExporter() = default;
 
-    RoseAPContext APContext() const { return {std::string(texts.schemaName)}; }
+    RoseAPContext APContext() const { return {std::string(schemaName)}; }
 
     /// Makes the protocol's `application_context` with its `application_protocol_definition`.
-    stp_application_context CreateApplicationContext() const;
+    virtual stp_application_context CreateApplicationContext() const = 0;
 
     /// True, with the text filled, when the protocol adds a line to FILE_DESCRIPTION.
-    bool RecommendedPractice(UTF8String& text) const;
+    virtual bool RecommendedPractice(UTF8String& /*text*/) const { return false; }
+
+protected:
+    STEPAPExporter(RoseDesign& design, std::string_view schemaName) : design(design), schemaName(schemaName) {}
+
+    stp_application_context CreateContext(std::string_view application, std::string_view modelSchemaName,
+                                          int year) const;
 
 private:
     RoseDesign& design;
-    const ProtocolTexts& texts;
+    std::string_view schemaName;
 };
 
 }  // namespace corvane
