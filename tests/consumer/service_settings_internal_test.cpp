@@ -73,10 +73,12 @@ TEST(SupportedExtensionIds, ListSemanticPMIOnlyOnRequestAndMaterialsLast) {
     EXPECT_THAT(SupportedExtensionIds(options), ElementsAre(material));
 
     options.SetWantSemanticPMI(true);
-    EXPECT_THAT(SupportedExtensionIds(options), ElementsAre(SemanticExtensionData::kExtensionDataTypeId,
-                                                            TargetedObjectExtensionData::kExtensionDataTypeId,
-                                                            DimensioningStandardExtensionData::kExtensionDataTypeId,
-                                                            PMITargetExtensionData::kExtensionDataTypeId, material));
+    // Copied, since a DLL's class doesn't export the address of a constant.
+    EXPECT_THAT(SupportedExtensionIds(options),
+                ElementsAre(UTF8String(SemanticExtensionData::kExtensionDataTypeId),
+                            UTF8String(TargetedObjectExtensionData::kExtensionDataTypeId),
+                            UTF8String(DimensioningStandardExtensionData::kExtensionDataTypeId),
+                            UTF8String(PMITargetExtensionData::kExtensionDataTypeId), material));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace corvane {
 namespace {
 
@@ -12,9 +10,12 @@ double Centimetres(int code) {
 }
 
 TEST(Units, LengthCodesHaveTheirSizes) {
+    // From yotta- to yoctometre. As literals, since some C libraries' pow is off by more than an ulp.
     int code = 1;
-    for (const int prefix : {24, 21, 18, 15, 12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24}) {
-        EXPECT_DOUBLE_EQ(Centimetres(code++), 100 * std::pow(10.0, prefix)) << prefix;
+    for (const double centimetres : {1e26, 1e23, 1e20, 1e17, 1e14, 1e11,  1e8,   1e5,   1e4,   1e3,  1e2,
+                                     1e1,  1e0,  1e-1, 1e-4, 1e-7, 1e-10, 1e-13, 1e-16, 1e-19, 1e-22}) {
+        EXPECT_DOUBLE_EQ(Centimetres(code), centimetres) << code;
+        ++code;
     }
     EXPECT_DOUBLE_EQ(Centimetres(28), 2.54);
     EXPECT_DOUBLE_EQ(Centimetres(29), 2.54 / 1000);
