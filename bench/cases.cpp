@@ -34,7 +34,8 @@ UTF16String Numbered(const char16_t* name, std::size_t number) {
 corvane::Vector Offset(std::size_t index) {
     constexpr std::size_t kPerRow = 100;
     constexpr double kPitch = 10;
-    return {kPitch * static_cast<double>(index % kPerRow), kPitch * static_cast<double>(index / kPerRow), 0};
+    const std::size_t row = index / kPerRow;
+    return {kPitch * static_cast<double>(index % kPerRow), kPitch * static_cast<double>(row), 0};
 }
 
 Matrix3d Slot(std::size_t index) {
@@ -51,8 +52,9 @@ host::Body HoledPlate(std::size_t holeCount) {
     std::vector<host::Hole> holes;
     holes.reserve(holeCount);
     for (std::size_t i = 0; i < holeCount; ++i) {
+        const std::size_t row = i / columns;
         holes.push_back({.x = kHolePitch * (static_cast<double>(i % columns) + 0.5),
-                         .y = kHolePitch * (static_cast<double>(i / columns) + 0.5),
+                         .y = kHolePitch * (static_cast<double>(row) + 0.5),
                          .diameter = 4});
     }
     const double side = kHolePitch * static_cast<double>(columns);

@@ -54,7 +54,7 @@ TopoDS_Shape MakePlate() {
 }  // namespace
 
 TopoDS_Shape MakePlates(std::size_t count) {
-    constexpr int kPerRow = 100;
+    constexpr std::size_t kPerRow = 100;
     constexpr double kPitch = 1.5 * kLength;
     const TopoDS_Shape plate = MakePlate();
     TopoDS_Compound plates;
@@ -63,9 +63,9 @@ TopoDS_Shape MakePlates(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         gp_Trsf turn;
         turn.SetRotation(gp::OZ(), 0.001 * static_cast<double>(i + 1));
+        const std::size_t row = i / kPerRow;
         gp_Trsf shift;
-        shift.SetTranslation(
-            gp_Vec(kPitch * static_cast<double>(i % kPerRow), kPitch * static_cast<double>(i / kPerRow), 0));
+        shift.SetTranslation(gp_Vec(kPitch * static_cast<double>(i % kPerRow), kPitch * static_cast<double>(row), 0));
         builder.Add(plates, BRepBuilderAPI_Transform(plate, shift * turn, /*copy=*/true).Shape());
     }
     return plates;
