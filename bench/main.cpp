@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/cases.h"
@@ -32,15 +33,10 @@ using Protocol = corvane::STEPConsumerOptions::ApplicationProtocalEnum;
 constexpr std::size_t kPlates = 5'000;
 constexpr double kMegabyte = 1e6;
 
-/// The shortest time of some runs, which is the least disturbed by other work on the machine, and the highest peak.
-template <class Run>
-Cost Best(int runs, const Run& run) {
-    Cost best = run();
-    for (int i = 1; i < runs; ++i) {
-        const Cost next = run();
-        best = {std::min(best.seconds, next.seconds), std::max(best.peakGrowth, next.peakGrowth)};
-    }
-    return best;
+/// The shorter times of two runs, which are the less disturbed by other work on the machine, and the higher peak.
+Cost Better(const Cost& one, const Cost& other) {
+    return {std::min(one.seconds, other.seconds), std::min(one.cpuSeconds, other.cpuSeconds),
+            std::max(one.peakGrowth, other.peakGrowth)};
 }
 
 std::string Megabytes(double bytes) {
@@ -54,19 +50,22 @@ void MeasurePlates(const std::filesystem::path& folder) {
     const std::filesystem::path theirs = folder / "plates-open-cascade.stp";
 
     constexpr int kRuns = 3;
-    const Cost our = Best(kRuns, [&] { return bench::Export(model, Protocol::kAP214, ours); });
+    Cost our = bench::Export(model, Protocol::kAP214, ours);
+    for (int i = 1; i < kRuns; ++i) our = Better(our, bench::Export(model, Protocol::kAP214, ours));
     const Cost their = bench::Measure([&] { bench::WriteWithOpenCascade(shape, theirs); });
 
     const std::size_t ourInstances = bench::CountInstances(ours);
     const auto bytesEach = [](const Cost& cost, std::size_t instances) {
         return static_cast<double>(cost.peakGrowth) / static_cast<double>(instances);
     };
-    bench::Table costs({"writer", "seconds", "peak growth (MB)", "instances", "bytes an instance", "file (MB)"});
-    costs.Add({"corvane_step_consumer", Fixed(our.seconds, 2), Megabytes(static_cast<double>(our.peakGrowth)),
-               Grouped(ourInstances), Fixed(bytesEach(our, ourInstances), 1),
+    bench::Table costs(
+        {"writer", "seconds", "CPU seconds", "peak growth (MB)", "instances", "bytes an instance", "file (MB)"});
+    costs.Add({"corvane_step_consumer", Fixed(our.seconds, 2), Fixed(our.cpuSeconds, 2),
+               Megabytes(static_cast<double>(our.peakGrowth)), Grouped(ourInstances),
+               Fixed(bytesEach(our, ourInstances), 1),
                Megabytes(static_cast<double>(std::filesystem::file_size(ours)))});
     const std::size_t theirInstances = bench::CountInstances(theirs);
-    costs.Add({"Open CASCADE STEPControl_Writer", Fixed(their.seconds, 2),
+    costs.Add({"Open CASCADE STEPControl_Writer", Fixed(their.seconds, 2), Fixed(their.cpuSeconds, 2),
                Megabytes(static_cast<double>(their.peakGrowth)), Grouped(theirInstances),
                Fixed(bytesEach(their, theirInstances), 1),
                Megabytes(static_cast<double>(std::filesystem::file_size(theirs)))});
@@ -77,34 +76,46 @@ void MeasurePlates(const std::filesystem::path& folder) {
 
     bench::Table figures({"figure", "measured", "limit", "aim"});
     figures.Add({"times as fast as Open CASCADE", Fixed(their.seconds / our.seconds, 1), "30", "50"});
+    figures.Add({"the same in CPU time", Fixed(their.cpuSeconds / our.cpuSeconds, 1), "30", "50"});
     figures.Add({"bytes of peak growth an instance", Fixed(bytesEach(our, ourInstances), 1), "100", "64"});
     std::cout << '\n';
     figures.Print(std::cout);
     std::cout << std::endl;
 }
 
+/// The best of each size's runs, the sizes taking turns so that both meet the same load of the machine.
+std::pair<Cost, Cost> MeasureBothSizes(const bench::ScalingCase& scaling, const std::filesystem::path& folder) {
+    // A small export is over in some milliseconds, and so the more exposed to the rest of the machine.
+    constexpr int kSmallRuns = 5;
+    constexpr int kLargeRuns = 3;
+    std::string name = scaling.name;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    const host::Model small = scaling.make(scaling.size / 10);
+    const host::Model large = scaling.make(scaling.size);
+    const auto run = [&](const host::Model& model, const char* suffix) {
+        return bench::Export(model, Protocol::kAP242, folder / (name + suffix + ".stp"));
+    };
+    std::pair<Cost, Cost> best{run(small, "-small"), run(large, "-large")};
+    for (int i = 1; i < std::max(kSmallRuns, kLargeRuns); ++i) {
+        if (i < kSmallRuns) best.first = Better(best.first, run(small, "-small"));
+        if (i < kLargeRuns) best.second = Better(best.second, run(large, "-large"));
+    }
+    return best;
+}
+
 void MeasureScaling(const std::filesystem::path& folder, std::string_view only) {
     constexpr double kLimit = 15;
-    constexpr int kRuns = 3;
-    bench::Table table({"case", "unit", "small", "large", "small (s)", "large (s)", "ratio", "within 15"});
+    bench::Table table({"case", "small", "large", "unit", "small (s)", "large (s)", "ratio", "CPU ratio", "within 15"});
     for (const bench::ScalingCase& scaling : bench::ScalingCases()) {
         if (std::string_view(scaling.name).find(only) == std::string_view::npos) continue;
-        const auto seconds = [&](std::size_t size, const char* suffix) {
-            const host::Model model = scaling.make(size);
-            std::string name = scaling.name;
-            std::replace(name.begin(), name.end(), ' ', '-');
-            const std::filesystem::path path = folder / (name + suffix + ".stp");
-            return Best(kRuns, [&] { return bench::Export(model, Protocol::kAP242, path); }).seconds;
-        };
-        const std::size_t small = scaling.size / 10;
-        const double smallSeconds = seconds(small, "-small");
-        const double largeSeconds = seconds(scaling.size, "-large");
-        const double ratio = largeSeconds / smallSeconds;
-        table.Add({scaling.name, scaling.unit, Grouped(small), Grouped(scaling.size), Fixed(smallSeconds, 3),
-                   Fixed(largeSeconds, 3), Fixed(ratio, 1), ratio <= kLimit ? "yes" : "NO"});
-        std::cerr << "measured " << scaling.name << '\n';
+        const auto [small, large] = MeasureBothSizes(scaling, folder);
+        const double ratio = large.seconds / small.seconds;
+        table.Add({scaling.name, Grouped(scaling.size / 10), Grouped(scaling.size), scaling.unit,
+                   Fixed(small.seconds, 3), Fixed(large.seconds, 3), Fixed(ratio, 1),
+                   Fixed(large.cpuSeconds / small.cpuSeconds, 1), ratio <= kLimit ? "yes" : "NO"});
     }
-    std::cout << "Scaling: AP242 with semantic PMI; each time is the best of " << kRuns << " runs\n\n";
+    std::cout
+        << "Scaling: AP242 with semantic PMI; the best of 5 runs of the small size and 3 of the large, in turns\n\n";
     table.Print(std::cout);
     std::cout << std::endl;
 }

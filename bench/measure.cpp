@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +24,12 @@ std::int64_t PeakResidentBytes() {
         if (word == "VmHWM:" && status >> kibibytes) return kibibytes * kKibibyte;
     }
     throw std::runtime_error("The peak of resident memory is not available");
+}
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 void ResetPeak() {
@@ -48,10 +55,11 @@ std::optional<std::size_t> InstanceNumber(std::string_view line) {
 Cost Measure(const std::function<void()>& work) {
     ResetPeak();
     const std::int64_t peakBefore = PeakResidentBytes();
+    const double cpuStart = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-    return {time.count(), PeakResidentBytes() - peakBefore};
+    return {time.count(), ProcessorSeconds() - cpuStart, PeakResidentBytes() - peakBefore};
 }
 
 std::size_t CountInstances(const std::filesystem::path& path) {

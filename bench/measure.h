@@ -10,6 +10,8 @@ namespace bench {
 /// What one run of some work cost.
 struct Cost {
     double seconds = 0;
+    /// The processor time that the process took meanwhile, which other work on the machine disturbs less.
+    double cpuSeconds = 0;
     /// How far the peak of resident memory rose above where it stood when the work began.
     std::int64_t peakGrowth = 0;
 };
