@@ -1,7 +1,7 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "corvane/components.h"
 #include "step/schema.h"
@@ -11,8 +11,7 @@ namespace corvane {
 class STEPProductShapeData;
 
 struct STEPComponentEntry {
-    /// In no order: what is written by them is sorted by path.
-    std::unordered_set<UTF8String> childInstanceIds;
+    std::set<UTF8String> childInstanceIds;
     const STEPProductShapeData* data = nullptr;
     bool isAssembly = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <unordered_map>
-#include <utility>
+#include <map>
 #include <vector>
 
 #include "corvane/ids.h"
@@ -21,24 +19,7 @@ struct OccurrenceRecord {
     bool visible = true;
 };
 
-/// Records by path. A path is found in constant time, also among the many instances of a large assembly, and the
-/// records are written in the order of their paths, so that the file doesn't depend on the order of the calls.
-class OccurrenceRecords {
-public:
-    /// Null when the path has no record.
-    OccurrenceRecord* Find(const IdSet& path);
-    /// The path must have no record yet.
-    OccurrenceRecord& Add(IdSet path, OccurrenceRecord record);
-
-    /// All the records, their paths in lexicographic order.
-    std::vector<const OccurrenceRecord*> InPathOrder() const;
-
-private:
-    struct PathHash {
-        std::size_t operator()(const IdSet& path) const;
-    };
-
-    std::unordered_map<IdSet, OccurrenceRecord, PathHash> records;
-};
+/// By path.
+using OccurrenceRecords = std::map<IdSet, OccurrenceRecord>;
 
 }  // namespace corvane

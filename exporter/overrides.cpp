@@ -22,7 +22,7 @@ void STEPExporter::ExportAssemblyOverrides(const IAssembly& assembly) {
         assembly.OverridingVisibility(i, path, visible);
         AddPathVisibilityOverride(id, path, visible, records);
     }
-    for (const OccurrenceRecord* record : records.InPathOrder()) ExportPathOverride(*record);
+    for (const auto& [path, record] : records) ExportPathOverride(record);
 }
 
 void STEPExporter::AddInstanceOverride(const UTF8String& assemblyId, const UTF8String& instanceId,
@@ -91,10 +91,10 @@ void STEPExporter::AddPathVisibilityOverride(const UTF8String& assemblyId, const
 
 OccurrenceRecord* STEPExporter::RecordOfPath(const UTF8String& assemblyId, const IdSet& path,
                                              OccurrenceRecords& records) const {
-    if (OccurrenceRecord* known = records.Find(path)) return known;
+    if (const auto known = records.find(path); known != records.end()) return &known->second;
     OccurrenceRecord record;
     if (!ResolveComponentPath(record, assemblyId, path)) return nullptr;
-    return &records.Add(path, std::move(record));
+    return &records.emplace(path, std::move(record)).first->second;
 }
 
 bool STEPExporter::ResolveComponentPath(OccurrenceRecord& record, const UTF8String& componentId,

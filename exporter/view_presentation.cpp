@@ -61,9 +61,9 @@ private:
 
     void ExportViewPathOverride(const STEPViewOverride& content) const {
         const stp_styled_item overRidden = exporter.StyleRepresentationMap(owner.mainRepresentation);
-        for (const OccurrenceRecord* record : content.occurrenceRecords.InPathOrder()) {
-            for (const stp_styled_item_target target : record->targets) {
-                ExportViewOccurrenceStyle(*record, target, overRidden);
+        for (const auto& [path, record] : content.occurrenceRecords) {
+            for (const stp_styled_item_target target : record.targets) {
+                ExportViewOccurrenceStyle(record, target, overRidden);
             }
         }
     }
