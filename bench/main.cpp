@@ -31,6 +31,9 @@ using bench::Grouped;
 using Protocol = corvane::STEPConsumerOptions::ApplicationProtocalEnum;
 
 constexpr std::size_t kPlates = 5'000;
+// A small export is over in some milliseconds, and so the more exposed to the rest of the machine.
+constexpr int kSmallRuns = 7;
+constexpr int kLargeRuns = 5;
 constexpr double kMegabyte = 1e6;
 
 /// The shorter times of two runs, which are the less disturbed by other work on the machine, and the higher peak.
@@ -49,7 +52,7 @@ void MeasurePlates(const std::filesystem::path& folder) {
     const std::filesystem::path ours = folder / "plates.stp";
     const std::filesystem::path theirs = folder / "plates-open-cascade.stp";
 
-    constexpr int kRuns = 3;
+    constexpr int kRuns = kLargeRuns;
     Cost our = bench::Export(model, Protocol::kAP214, ours);
     for (int i = 1; i < kRuns; ++i) our = Better(our, bench::Export(model, Protocol::kAP214, ours));
     const Cost their = bench::Measure([&] { bench::WriteWithOpenCascade(shape, theirs); });
@@ -85,9 +88,6 @@ void MeasurePlates(const std::filesystem::path& folder) {
 
 /// The best of each size's runs, the sizes taking turns so that both meet the same load of the machine.
 std::pair<Cost, Cost> MeasureBothSizes(const bench::ScalingCase& scaling, const std::filesystem::path& folder) {
-    // A small export is over in some milliseconds, and so the more exposed to the rest of the machine.
-    constexpr int kSmallRuns = 5;
-    constexpr int kLargeRuns = 3;
     std::string name = scaling.name;
     std::replace(name.begin(), name.end(), ' ', '-');
     const host::Model small = scaling.make(scaling.size / 10);
@@ -114,8 +114,8 @@ void MeasureScaling(const std::filesystem::path& folder, std::string_view only) 
                    Fixed(small.seconds, 3), Fixed(large.seconds, 3), Fixed(ratio, 1),
                    Fixed(large.cpuSeconds / small.cpuSeconds, 1), ratio <= kLimit ? "yes" : "NO"});
     }
-    std::cout
-        << "Scaling: AP242 with semantic PMI; the best of 5 runs of the small size and 3 of the large, in turns\n\n";
+    std::cout << "Scaling: AP242 with semantic PMI; the best of " << kSmallRuns << " runs of the small size and "
+              << kLargeRuns << " of the large, in turns\n\n";
     table.Print(std::cout);
     std::cout << std::endl;
 }
