@@ -31,9 +31,10 @@ using bench::Grouped;
 using Protocol = corvane::STEPConsumerOptions::ApplicationProtocalEnum;
 
 constexpr std::size_t kPlates = 5'000;
-// A small export is over in some milliseconds, and so the more exposed to the rest of the machine.
-constexpr int kSmallRuns = 7;
-constexpr int kLargeRuns = 5;
+constexpr int kPlateRuns = 5;
+// Both sizes of a case take the same number of runs: the best of more runs comes out the lower, so more runs of one
+// size would bias the ratio.
+constexpr int kScalingRuns = 7;
 constexpr double kMegabyte = 1e6;
 
 /// The shorter times of two runs, which are the less disturbed by other work on the machine, and the higher peak.
@@ -52,7 +53,7 @@ void MeasurePlates(const std::filesystem::path& folder) {
     const std::filesystem::path ours = folder / "plates.stp";
     const std::filesystem::path theirs = folder / "plates-open-cascade.stp";
 
-    constexpr int kRuns = kLargeRuns;
+    constexpr int kRuns = kPlateRuns;
     Cost our = bench::Export(model, Protocol::kAP214, ours);
     for (int i = 1; i < kRuns; ++i) our = Better(our, bench::Export(model, Protocol::kAP214, ours));
     const Cost their = bench::Measure([&] { bench::WriteWithOpenCascade(shape, theirs); });
@@ -96,9 +97,9 @@ std::pair<Cost, Cost> MeasureBothSizes(const bench::ScalingCase& scaling, const 
         return bench::Export(model, Protocol::kAP242, folder / (name + suffix + ".stp"));
     };
     std::pair<Cost, Cost> best{run(small, "-small"), run(large, "-large")};
-    for (int i = 1; i < std::max(kSmallRuns, kLargeRuns); ++i) {
-        if (i < kSmallRuns) best.first = Better(best.first, run(small, "-small"));
-        if (i < kLargeRuns) best.second = Better(best.second, run(large, "-large"));
+    for (int i = 1; i < kScalingRuns; ++i) {
+        best.first = Better(best.first, run(small, "-small"));
+        best.second = Better(best.second, run(large, "-large"));
     }
     return best;
 }
@@ -114,8 +115,7 @@ void MeasureScaling(const std::filesystem::path& folder, std::string_view only) 
                    Fixed(small.seconds, 3), Fixed(large.seconds, 3), Fixed(ratio, 1),
                    Fixed(large.cpuSeconds / small.cpuSeconds, 1), ratio <= kLimit ? "yes" : "NO"});
     }
-    std::cout << "Scaling: AP242 with semantic PMI; the best of " << kSmallRuns << " runs of the small size and "
-              << kLargeRuns << " of the large, in turns\n\n";
+    std::cout << "Scaling: AP242 with semantic PMI; the best of " << kScalingRuns << " runs of each size, in turns\n\n";
     table.Print(std::cout);
     std::cout << std::endl;
 }
