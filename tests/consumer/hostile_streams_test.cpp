@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/output.h"
+#include "tests/support/step_file.h"
+#include "tests/support/stream_script.h"
+
+namespace {
+
+using namespace support;
+using script::Settings;
+using Protocol = corvane::STEPConsumerOptions::ApplicationProtocalEnum;
+
+/// A stream that a host should not send, and what the file must hold all the same.
+struct HostileStream {
+    const char* name;
+    const char* calls;
+    Settings settings;
+    /// An entity type and how many of it the file holds.
+    const char* type = "PRODUCT";
+    std::size_t count = 0;
+};
+
+class HostileStreams : public testing::TestWithParam<HostileStream> {};
+
+TEST_P(HostileStreams, WriteAWellFormedFile) {
+    const HostileStream& stream = GetParam();
+    const std::filesystem::path path = FaultyOutputPath(stream.settings.compressed ? ".stpz" : ".stp");
+    script::Outcome outcome;
+    ASSERT_NO_THROW(outcome = script::Play(script::Parse(stream.calls), stream.settings, path.string()));
+    const StepFile file(path);
+    EXPECT_EQ(file.Count(stream.type), stream.count);
+    EXPECT_THAT(outcome.fileErrors, testing::IsEmpty());
+}
+
+const HostileStream kStreams[] = {
+    // Not hostile: shows that a script plays as a host streams.
+    {"ASoundPart",
+     "begin flags=3 | file f ids=p | part p ids=b flags=1 | body b | end p | end f",
+     {},
+     "ADVANCED_FACE",
+     6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, HostileStreams, testing::ValuesIn(kStreams),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StreamScript, ReadsWhatItWrites) {
+    const std::string text =
+        "begin flags=3 | body b ref=Normal ids=s,,t path=face nums=1,nan,-inf,5e-324 ints=3,0 kind=7 flags=9 | end";
+    EXPECT_EQ(script::ToText(script::Parse(text)), text);
+    EXPECT_THROW(script::Parse("body b size=3"), std::invalid_argument);
+    EXPECT_THROW(script::Parse("bodies b"), std::invalid_argument);
+}
+
+}  // namespace
