@@ -38,7 +38,7 @@ TEST_P(HostileStreams, WriteAWellFormedFile) {
 const HostileStream kStreams[] = {
     // Not hostile: shows that a script plays as a host streams.
     {"ASoundPart",
-     "begin flags=3 | file f ids=p | part p ids=b flags=1 | body b | end p | end f",
+     "begin flags=3 | file f ids=p kind=15 flags=1 | part p ids=b flags=1 | body b | end p | end f",
      {},
      "ADVANCED_FACE",
      6},

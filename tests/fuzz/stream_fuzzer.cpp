@@ -4,6 +4,7 @@
 // an exception that reaches the host, or a file that is not well formed.
 //
 // With STREAM_FUZZER_PRINT set, each input is printed as the calls that it makes, in the text of script::Parse.
+// With STREAM_FUZZER_KEEP set to a folder, the file of each input is kept there, to be held against the schemas.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/step_file.h"
@@ -101,9 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider bytes(data, size);
     const Settings settings = PickSettings(bytes);
     Calls calls;
-    // Most streams begin as a host begins them; the rest may never begin, or begin later.
-    if (bytes.ConsumeIntegral<std::uint8_t>() < 224) calls.push_back({.op = Op::kBegin, .flags = 3});
+    // Most streams begin as a host begins them, and half of those within a root file that lists every id, which the
+    // consumer needs to write the structure and the presentation. The rest may never begin, or begin later.
+    const auto frame = bytes.ConsumeIntegral<std::uint8_t>();
+    const bool framed = frame >= 128;
+    if (frame >= 32) calls.push_back({.op = Op::kBegin, .flags = 3});
+    if (framed) {
+        calls.push_back({.op = Op::kFile, .id = "root", .ids = {kIds.begin() + 1, kIds.end()}, .kind = 15, .flags = 1});
+    }
     while (bytes.remaining_bytes() > 0 && calls.size() < 64) calls.push_back(PickCall(bytes));
+    if (framed) calls.push_back({.op = Op::kEnd, .id = "root"});
     if (std::getenv("STREAM_FUZZER_PRINT") != nullptr) std::printf("%s\n", ToText(calls).c_str());
 
     static const std::filesystem::path path =
@@ -120,6 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)file.All();
     } catch (const std::exception& error) {
         Fail(std::string("The file is not well formed: ") + error.what(), calls);
+    }
+    if (const char* folder = std::getenv("STREAM_FUZZER_KEEP")) {
+        static int kept = 0;
+        const std::string name = std::to_string(getpid()) + "-" + std::to_string(++kept);
+        std::filesystem::copy_file(path,
+                                   std::filesystem::path(folder) / (name + (settings.compressed ? ".stpz" : ".stp")));
+        std::ofstream(std::filesystem::path(folder) / (name + ".calls")) << ToText(calls) << '\n';
     }
     return 0;
 }
