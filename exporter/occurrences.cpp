@@ -23,6 +23,10 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
         ReportError("Instance (" + instance.Id().Str() + ") refers to a component that was not exported");
         return;
     }
+    if (child->Holds(*currentShape)) {
+        ReportError("Instance (" + instance.Id().Str() + ") would place a component within itself");
+        return;
+    }
 
     const stp_axis2_placement_3d placement = MakeOccurrencePlacement(instance.Transformation());
     const UTF8String name = instance.Name().ToUTF8();
@@ -45,6 +49,7 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
                 Create<stp_item_defined_transformation>().transform_item_1(childOrigin).transform_item_2(placement));
     usage.representation_relation(relationship);
     currentShape->mainRepresentation.items().add(placement);
+    currentShape->placed.push_back(child);
     hierarchy.SetInstanceOccurrence(instance.Id(), relationship, occurrence);
     STEPPropertyExporter(ValueLookup(), occurrence, currentShape->context).ExportProperties(instance.Properties());
 }

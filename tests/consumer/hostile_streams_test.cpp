@@ -32,6 +32,7 @@ TEST_P(HostileStreams, WriteAWellFormedFile) {
     ASSERT_NO_THROW(outcome = script::Play(script::Parse(stream.calls), stream.settings, path.string()));
     const StepFile file(path);
     EXPECT_EQ(file.Count(stream.type), stream.count);
+    EXPECT_FALSE(script::HoldsItself(file));
     EXPECT_THAT(outcome.fileErrors, testing::IsEmpty());
 }
 
@@ -42,6 +43,30 @@ const HostileStream kStreams[] = {
      {},
      "ADVANCED_FACE",
      6},
+    // An assembly that contains itself sends a reader round for ever, so such an occurrence is left out.
+    {"AnInstanceInTheFileThatPlacesItself",
+     "begin flags=3 | file root ids=a,b,c,d,e,f,g kind=15 flags=1 | instance b ref=b | end root",
+     {},
+     "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
+     0},
+    {"AnAssemblyThatPlacesItself",
+     "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=1 | instance i ref=a | end a | end root",
+     {},
+     "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
+     0},
+    {"AnAssemblyThatPlacesTheOneThatPlacesIt",
+     "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=1 | assembly b ids=j | instance j ref=a "
+     "| "
+     "end b | instance i ref=b | end a | end root",
+     {},
+     "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
+     1},
+    {"AnAssemblyStreamedAgainThatPlacesItsParent",
+     "begin flags=3 | file root ids=a,b kind=15 flags=1 | assembly a | end a | assembly b ids=j | instance j ref=a | "
+     "end b | assembly a ids=i | instance i ref=b | end a | end root",
+     {},
+     "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calls, HostileStreams, testing::ValuesIn(kStreams),

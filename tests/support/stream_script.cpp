@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "corvane/pmi_datums.h"
@@ -714,6 +715,28 @@ std::string ToText(const Calls& calls) {
         if (call.flags != 0) out << " flags=" << call.flags;
     }
     return out.str();
+}
+
+bool HoldsItself(const StepFile& file) {
+    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> children;
+    for (const Instance& usage : file.All("NEXT_ASSEMBLY_USAGE_OCCURRENCE")) {
+        children[usage[3].Number()].push_back(usage[4].Number());
+    }
+    // Depth first; a product met again while its own visit is open closes a cycle.
+    std::unordered_map<std::uint64_t, bool> open;
+    const auto cycles = [&](const auto& self, std::uint64_t parent) -> bool {
+        const auto [entry, isNew] = open.try_emplace(parent, true);
+        if (!isNew) return entry->second;
+        for (const std::uint64_t child : children[parent]) {
+            if (self(self, child)) return true;
+        }
+        open[parent] = false;
+        return false;
+    };
+    for (const auto& [parent, placed] : children) {
+        if (cycles(cycles, parent)) return true;
+    }
+    return false;
 }
 
 Outcome Play(const Calls& calls, const Settings& settings, const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "corvane/events.h"
 #include "step_consumer_options.h"
+#include "tests/support/step_file.h"
 
 // A stream that a host might send, good or bad, written down as a list of calls. The fuzzer makes these from bytes,
 // and the tests that hold what it found write them as text:
@@ -87,5 +88,8 @@ struct Outcome {
 /// Plays the calls into a consumer that writes to `path`, then destroys it, which ends the export if it is running.
 /// Every object lives until then. An exception from the consumer passes on, after the consumer has been destroyed.
 Outcome Play(const Calls& calls, const Settings& settings, const std::string& path);
+
+/// Whether an assembly of the file contains itself, which the schema forbids and which sends a reader round for ever.
+bool HoldsItself(const StepFile& file);
 
 }  // namespace support::script
