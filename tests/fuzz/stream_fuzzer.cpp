@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "tests/support/step_file.h"
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::filesystem::exists(path)) return 0;
     try {
         const support::StepFile file(path);
-        (void)file.All();
+        if (HoldsItself(file)) throw std::runtime_error("An assembly contains itself");
     } catch (const std::exception& error) {
         Fail(std::string("The file is not well formed: ") + error.what(), calls);
     }
