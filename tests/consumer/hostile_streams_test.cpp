@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/support/output.h"
@@ -22,6 +23,10 @@ struct HostileStream {
     const char* type = "PRODUCT";
     std::size_t count = 0;
 };
+
+void PrintTo(const HostileStream& stream, std::ostream* out) {
+    *out << stream.calls;
+}
 
 class HostileStreams : public testing::TestWithParam<HostileStream> {};
 
