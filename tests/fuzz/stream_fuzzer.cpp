@@ -138,5 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    std::filesystem::path(folder) / (name + (settings.compressed ? ".stpz" : ".stp")));
         std::ofstream(std::filesystem::path(folder) / (name + ".calls")) << ToText(calls) << '\n';
     }
+    std::filesystem::remove(path);
     return 0;
 }
