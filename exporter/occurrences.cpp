@@ -56,10 +56,15 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
         ReportError("Instance (" + instance.Id().Str() + ") refers to a component that was not exported");
         return;
     }
+    if (child->Holds(*currentShape)) {
+        ReportError("Instance (" + instance.Id().Str() + ") would place a component within itself");
+        return;
+    }
 
     const stp_axis2_placement_3d placement = MakeOccurrencePlacement(instance.Transformation());
     const auto occurrence = MakeOccurrence(instance.Name().ToUTF8(), *currentShape, *child);
     const auto relationship = PlaceChildShape(*currentShape, *child, occurrence, placement);
+    currentShape->placed.push_back(child);
     hierarchy.SetInstanceOccurrence(instance.Id(), relationship, occurrence);
     STEPPropertyExporter(ValueLookup(), occurrence, currentShape->context).ExportProperties(instance.Properties());
 }

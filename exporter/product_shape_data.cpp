@@ -142,6 +142,22 @@ void STEPProductShapeData::CoverItems(ShapeRepresentationKind kind, const std::v
     group.subShapesByFirstItem.emplace(group.subShapes.back().items.front(), group.subShapes.size() - 1);
 }
 
+bool STEPProductShapeData::Holds(const STEPProductShapeData& other) const {
+    if (this == &other) return true;
+    if (placed.empty()) return false;
+    std::vector<const STEPProductShapeData*> pending{this};
+    std::unordered_set<const STEPProductShapeData*> seen{this};
+    while (!pending.empty()) {
+        const STEPProductShapeData* product = pending.back();
+        pending.pop_back();
+        if (product == &other) return true;
+        for (const STEPProductShapeData* child : product->placed) {
+            if (seen.insert(child).second) pending.push_back(child);
+        }
+    }
+    return false;
+}
+
 stp_draughting_model STEPProductShapeData::DraughtingModel() {
     if (!draughtingModel) {
         draughtingModel = MakeDraughtingModel("", {}, context);

@@ -63,11 +63,17 @@ public:
     /// Made on first use, with the product's shape mapped into it.
     stp_draughting_model DraughtingModel();
 
+    /// Whether this is the other product, or places it at any depth. A placement for which this holds would make
+    /// the product structure contain itself.
+    bool Holds(const STEPProductShapeData& other) const;
+
     /// The id of the component, file or instance.
     const UTF8String id;
     /// The unit of its saved views and cameras.
     UnitTypeEnum lengthUnit = UnitTypeEnum::kNone;
     IdSet childIds;
+    /// The products that occurrences place in this one, once for each occurrence.
+    std::vector<const STEPProductShapeData*> placed;
     /// Whether all geometry goes into the main representation, as a part with saved views needs it.
     bool singleRepresentation = false;
 
