@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
-#include <malloc.h>
+#include "tests/interop/peak_memory.h"
+
 #include <time.h>
 
 #include <algorithm>
@@ -16,26 +17,13 @@
 namespace bench {
 namespace {
 
-std::int64_t PeakResidentBytes() {
-    constexpr std::int64_t kKibibyte = 1024;
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        std::int64_t kibibytes = 0;
-        if (word == "VmHWM:" && status >> kibibytes) return kibibytes * kKibibyte;
-    }
-    throw std::runtime_error("The peak of resident memory is not available");
-}
+using interop::PeakResidentBytes;
+using interop::ResetPeak;
 
 double ProcessorSeconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-void ResetPeak() {
-    constexpr char kResetPeakCommand = '5';
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << kResetPeakCommand;
 }
 
 /// Each instance starts a line as "#12=" or "#12 =", as a continued line can't.

@@ -3,8 +3,6 @@
 //
 //     stream_brep IN.brep OUT.stp
 
-#include <malloc.h>
-
 #include <Standard_Failure.hxx>
 #include <chrono>
 #include <cstdint>
@@ -16,26 +14,13 @@
 
 #include "corvane/events.h"
 #include "step_consumer.h"
+#include "tests/interop/peak_memory.h"
 #include "tests/interop/shape_adapter.h"
 
 namespace {
 
-std::int64_t PeakResidentBytes() {
-    constexpr std::int64_t kKibibyte = 1024;
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        std::int64_t kibibytes = 0;
-        if (word == "VmHWM:" && status >> kibibytes) return kibibytes * kKibibyte;
-    }
-    throw std::runtime_error("The peak of resident memory is not available");
-}
-
-/// Without this the export would hide in the memory that reading the shape has used and freed.
-void ResetPeak() {
-    constexpr char kResetPeakCommand = '5';
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << kResetPeakCommand;
-}
+using interop::PeakResidentBytes;
+using interop::ResetPeak;
 
 struct ProblemPrinter : corvane::EventListener {
     bool fileFailed = false;
