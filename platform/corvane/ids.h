@@ -76,9 +76,17 @@ using PersistentIdSetSet = IdList<PersistentIdSet>;
 
 }  // namespace corvane
 
+template <typename T>
+struct std::hash<corvane::IdList<T>> {
+    std::size_t operator()(const corvane::IdList<T>& list) const {
+        constexpr std::size_t kMultiplier = 1000003;
+        std::size_t hash = 0;
+        for (const T& member : list) hash = hash * kMultiplier + std::hash<T>()(member);
+        return hash;
+    }
+};
+
 template <typename Tag>
 struct std::hash<corvane::TypesafeId<Tag>> {
-    std::size_t operator()(const corvane::TypesafeId<Tag>& id) const noexcept {
-        return hash<corvane::UTF8String>()(id.Id());
-    }
+    std::size_t operator()(const corvane::TypesafeId<Tag>& id) const { return hash<corvane::UTF8String>()(id.Id()); }
 };

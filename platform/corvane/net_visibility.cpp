@@ -1,7 +1,5 @@
 #include "corvane/net_visibility.h"
 
-#include <functional>
-
 namespace corvane {
 
 void HierarchyAndVisibilityInfos::SetPathToOverrideVisibility(const IdSet& path, bool visible) {
@@ -22,13 +20,6 @@ void HierarchyAndVisibilityInfos::SetInsIdToInsInfo(const UTF8String& instanceId
 
 void HierarchyAndVisibilityInfos::SetInvisibleGeometry(const UTF8String& geometryId) {
     invisibleGeometry.insert(geometryId);
-}
-
-std::size_t HierarchyAndVisibilityInfos::PathHash::operator()(const IdSet& path) const {
-    constexpr std::size_t kMultiplier = 1000003;
-    std::size_t hash = 0;
-    for (const UTF8String& id : path) hash = hash * kMultiplier + std::hash<UTF8String>()(id);
-    return hash;
 }
 
 bool HierarchyAndVisibilityInfos::IsVisibleByItself(const UTF8String& id) const {

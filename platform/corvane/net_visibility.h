@@ -27,13 +27,9 @@ public:
 private:
     friend class NetAttributeUtil;
 
-    struct PathHash {
-        std::size_t operator()(const IdSet& path) const;
-    };
-
     bool IsVisibleByItself(const UTF8String& id) const;
 
-    std::unordered_map<IdSet, bool, PathHash> overrides;
+    std::unordered_map<IdSet, bool> overrides;
     std::unordered_map<UTF8String, bool> setIsVisible;
     std::unordered_map<UTF8String, bool> componentIsAssembly;
     std::unordered_map<UTF8String, InstanceInfo> instances;

@@ -60,7 +60,9 @@ private:
 
 }  // namespace corvane
 
+/// Not noexcept, as for std::string: the standard library then keeps each key's hash in its node, so that a lookup
+/// in a large table compares hashes instead of fetching and hashing the keys that share its bucket.
 template <>
 struct std::hash<corvane::UTF8String> {
-    std::size_t operator()(const corvane::UTF8String& text) const noexcept { return hash<string>()(text.Str()); }
+    std::size_t operator()(const corvane::UTF8String& text) const { return hash<string>()(text.Str()); }
 };
