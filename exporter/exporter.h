@@ -11,6 +11,7 @@
 #include "corvane/geometry.h"
 #include "corvane/unique_name.h"
 #include "exporter/hierarchy.h"
+#include "exporter/id_table.h"
 #include "exporter/item_index.h"
 #include "exporter/occurrence_record.h"
 #include "exporter/product_shape_data.h"
@@ -285,10 +286,10 @@ private:
     UniqueName uniqueName{"_"};
     /// Snapshots die at their container's end, so the maps that outlast it point to these records.
     std::map<UTF8String, std::unique_ptr<STEPProductShapeData>> productData;
-    std::unordered_map<UTF8String, STEPProductShapeData*> productShapes;
-    std::unordered_map<UTF8String, STEPProductShapeData*> childOwners;
+    IdTable<STEPProductShapeData*> productShapes;
+    IdTable<STEPProductShapeData*> childOwners;
     std::unordered_map<UTF8String, const IComponent*> components;
-    std::unordered_map<UTF8String, std::unique_ptr<STEPConsumerInstanecHelper>> instances;
+    IdTable<std::unique_ptr<STEPConsumerInstanecHelper>> instances;
     stp_product_definition_formation firstFormation;
     stp_shape_representation rootShapeRepresentation;
     stp_geometric_set geometricSetEntity;
@@ -299,7 +300,10 @@ private:
 
     void ExportAssemblyOverrides(const IAssembly& assembly);
     void AddStyleOverrides(const IAssembly& assembly, OccurrenceRecords& records) const;
-    static HierarchyAndVisibilityInfos CollectHierarchyAndVisibilityInfos(const IAssembly& assembly);
+    /// By path; the last for a path holds.
+    static PathVisibilities CollectVisibilityOverrides(const IAssembly& assembly);
+    HierarchyAndVisibilityInfos CollectHierarchyAndVisibilityInfos(const IdSet& path,
+                                                                   const PathVisibilities& overrides) const;
     void FillHierarchyInfos(const IdSet& path, HierarchyAndVisibilityInfos& infos) const;
     /// Null for a path that leads nowhere.
     OccurrenceRecord* RecordOfPath(const UTF8String& assemblyId, const IdSet& path, OccurrenceRecords& records) const;
@@ -407,7 +411,7 @@ private:
     void ResolveDeferredReferences();
     void ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references);
 
-    ItemsById objectItems;
+    IdTable<ItemList> objectItems;
     std::unordered_map<UTF8String, ItemsById> subEntityItems;
     std::unordered_map<stp_representation_item, stp_shape_representation> itemRepresentation;
     /// Of the products that hold an item, the one whose id sorts first.

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <set>
-#include <unordered_map>
+#include <cstddef>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "corvane/components.h"
+#include "exporter/id_table.h"
 #include "step/schema.h"
 
 namespace corvane {
@@ -11,7 +15,8 @@ namespace corvane {
 class STEPProductShapeData;
 
 struct STEPComponentEntry {
-    std::set<UTF8String> childInstanceIds;
+    /// Each once, in the order of registration.
+    std::vector<UTF8String> childInstanceIds;
     const STEPProductShapeData* data = nullptr;
     bool isAssembly = false;
 };
@@ -23,6 +28,9 @@ struct STEPInstanceEntry {
     /// Both null until the instance is written.
     stp_representation_relationship relationship;
     stp_next_assembly_usage_occurrence occurrence;
+    /// The first component that holds the instance. A model that names the instance in further components has them
+    /// in the hierarchy's `furtherParents`.
+    const STEPComponentEntry* parent = nullptr;
 };
 
 /// Which component holds which instance, for all that resolves a path of instances. An entry, once made, stays.
@@ -39,9 +47,24 @@ public:
     const STEPComponentEntry* FindComponentEntry(const UTF8String& id) const;
     const STEPInstanceEntry* FindInstanceEntry(const UTF8String& id) const;
 
+    /// Whether the instance is among the component's child instance ids, found without a look-up by id.
+    bool IsChildOf(const STEPInstanceEntry& instance, const STEPComponentEntry& component) const {
+        return instance.parent == &component ||
+               (!furtherParents.empty() && furtherParents.contains({&component, &instance}));
+    }
+
 private:
-    std::unordered_map<UTF8String, STEPComponentEntry> components;
-    std::unordered_map<UTF8String, STEPInstanceEntry> instances;
+    using Holding = std::pair<const STEPComponentEntry*, const STEPInstanceEntry*>;
+    struct HoldingHash {
+        std::size_t operator()(const Holding& holding) const {
+            return std::hash<const void*>()(holding.first) * 31 + std::hash<const void*>()(holding.second);
+        }
+    };
+
+    IdTable<STEPComponentEntry> components;
+    IdTable<STEPInstanceEntry> instances;
+    /// Every holding of an instance by a component other than its first.
+    std::unordered_set<Holding, HoldingHash> furtherParents;
 };
 
 }  // namespace corvane

@@ -33,7 +33,8 @@ void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, stp_representati
 }
 
 ItemSpan STEPExporter::GetObjectItems(const UTF8String& objectId) const {
-    return LookupObjectItems(objectItems, objectId);
+    const ItemList* items = objectItems.Find(objectId);
+    return items ? ItemSpan(*items) : ItemSpan();
 }
 
 ItemSpan STEPExporter::GetSubEntityItems(const UTF8String& objectId, const UTF8String& subEntityId) const {
@@ -42,7 +43,7 @@ ItemSpan STEPExporter::GetSubEntityItems(const UTF8String& objectId, const UTF8S
 }
 
 ItemSpan STEPExporter::RecordItems(const UTF8String& objectId, ItemList items) {
-    return objectItems.emplace(objectId, std::move(items)).first->second;
+    return *objectItems.TryEmplace(objectId, std::move(items)).first;
 }
 
 void STEPExporter::SetPMITargetMap(const UTF8String& objectId, ItemsById items) {

@@ -26,7 +26,7 @@ void STEPExporter::NoteIfHidden(const IObject& object, const IVisible& visibilit
 }
 
 bool STEPExporter::BeginLeaf(const IGeometry& leaf) {
-    if (objectItems.contains(leaf.Id())) return false;
+    if (objectItems.Contains(leaf.Id())) return false;
     NoteIfHidden(leaf, leaf);
     return true;
 }

@@ -94,7 +94,7 @@ private:
 }  // namespace
 
 void STEPExporter::ExportPolygonMesh(const IPolygonMesh& mesh) {
-    if (!IsAP242() || objectItems.contains(mesh.Id())) return;
+    if (!IsAP242() || objectItems.Contains(mesh.Id())) return;
     if (const stp_tessellated_solid solid = ExportTessellatedSolid(mesh)) {
         StyleItems(RecordItems(mesh.Id(), {solid}), mesh.Styles(), mesh.IsVisible());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "corvane/ids.h"
@@ -21,5 +22,8 @@ struct OccurrenceRecord {
 
 /// By path.
 using OccurrenceRecords = std::map<IdSet, OccurrenceRecord>;
+
+/// Whether the occurrence at the end of a path is shown, by path.
+using PathVisibilities = std::unordered_map<IdSet, bool>;
 
 }  // namespace corvane

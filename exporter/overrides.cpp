@@ -37,32 +37,45 @@ void STEPExporter::AddInstanceOverride(const UTF8String& assemblyId, const UTF8S
 void STEPExporter::AddStyleOverrides(const IAssembly& assembly, OccurrenceRecords& records) const {
     if (assembly.NumberOfOverridingStyle() == 0) return;
     const UTF8String id = assembly.Id();
-    HierarchyAndVisibilityInfos infos = CollectHierarchyAndVisibilityInfos(assembly);
+    const PathVisibilities overrides = CollectVisibilityOverrides(assembly);
     for (std::size_t i = 0; i < assembly.NumberOfOverridingStyle(); ++i) {
         IdSet path;
         IdSet styleIds;
         assembly.OverridingStyle(i, path, styleIds);
         if (!AddPathStyleOverride(id, path, styleIds, records)) continue;
-        FillHierarchyInfos(path, infos);
+        const HierarchyAndVisibilityInfos infos = CollectHierarchyAndVisibilityInfos(path, overrides);
         if (!NetAttributeUtil::ComputeNetVisibility(path, infos, /*applyOverrides=*/true)) {
             AddPathVisibilityOverride(id, path, false, records);
         }
     }
 }
 
-HierarchyAndVisibilityInfos STEPExporter::CollectHierarchyAndVisibilityInfos(const IAssembly& assembly) {
-    HierarchyAndVisibilityInfos infos;
+PathVisibilities STEPExporter::CollectVisibilityOverrides(const IAssembly& assembly) {
+    PathVisibilities overrides;
     for (std::size_t i = 0; assembly.CountChildren() > 0 && i < assembly.NumberOfOverridingVisibility(); ++i) {
         IdSet path;
         bool visible = true;
         assembly.OverridingVisibility(i, path, visible);
-        infos.SetPathToOverrideVisibility(path, visible);
+        overrides.insert_or_assign(std::move(path), visible);
     }
+    return overrides;
+}
+
+/// Only what lies on a path decides its visibility, so each path gets information of its own. Information shared by
+/// all paths would grow with each, and describing the whole tree for each sub-assembly would take quadratic time.
+HierarchyAndVisibilityInfos STEPExporter::CollectHierarchyAndVisibilityInfos(const IdSet& path,
+                                                                             const PathVisibilities& overrides) const {
+    HierarchyAndVisibilityInfos infos;
+    IdSet occurrence;
+    for (const UTF8String& id : path) {
+        occurrence.Add(id);
+        if (const auto found = overrides.find(occurrence); found != overrides.end())
+            infos.SetPathToOverrideVisibility(occurrence, found->second);
+    }
+    FillHierarchyInfos(path, infos);
     return infos;
 }
 
-/// Only what lies on a path decides its visibility. Describing the whole tree for each sub-assembly would take
-/// quadratic time.
 void STEPExporter::FillHierarchyInfos(const IdSet& path, HierarchyAndVisibilityInfos& infos) const {
     for (const UTF8String& id : path) {
         if (const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id)) {
@@ -73,7 +86,7 @@ void STEPExporter::FillHierarchyInfos(const IdSet& path, HierarchyAndVisibilityI
         if (const auto set = geometricSets.find(id); set != geometricSets.end()) {
             infos.SetGSIdToVisibility(id, set->second.visible);
         }
-        if (objectItems.contains(id) && registry.IsHidden(id)) infos.SetInvisibleGeometry(id);
+        if (objectItems.Contains(id) && registry.IsHidden(id)) infos.SetInvisibleGeometry(id);
     }
 }
 
@@ -102,7 +115,8 @@ bool STEPExporter::ResolveComponentPath(OccurrenceRecord& record, const UTF8Stri
     const STEPComponentEntry* component = hierarchy.FindComponentEntry(componentId);
     for (const UTF8String& id : path) {
         if (!component) return false;
-        if (!component->childInstanceIds.contains(id)) {
+        const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id);
+        if (!instance || !hierarchy.IsChildOf(*instance, *component)) {
             if (!options.WantBodyOverrideAttribute()) return false;
             for (const stp_representation_item item : GetObjectItems(id)) {
                 if (const auto geometry = As<stp_geometric_representation_item>(item))
@@ -110,8 +124,7 @@ bool STEPExporter::ResolveComponentPath(OccurrenceRecord& record, const UTF8Stri
             }
             return !record.targets.empty();
         }
-        const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id);
-        if (!instance || !instance->relationship) return false;
+        if (!instance->relationship) return false;
         record.styleContext.push_back(instance->relationship);
         component = hierarchy.FindComponentEntry(instance->childId);
     }

@@ -37,7 +37,7 @@ void STEPExporter::ExportGroups() {
     for (const auto& group : registry.Groups()) {
         const stp_applied_group_assignment assignment = FindOrNull(assignments, group->Id());
         for (const UTF8String& id : group->MemberIds()) {
-            if (objectItems.contains(id)) {
+            if (objectItems.Contains(id)) {
                 assignment.items().append(GetObjectItems(id));
             } else if (const stp_applied_group_assignment member = FindOrNull(assignments, id)) {
                 assignment.items().add(Create<stp_group_relationship>()

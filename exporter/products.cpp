@@ -1,5 +1,4 @@
 #include <ctime>
-#include <unordered_set>
 #include <utility>
 
 #include "consumer/container_snapshots.h"
@@ -7,6 +6,7 @@
 #include "exporter/ap_exporter.h"
 #include "exporter/constructors.h"
 #include "exporter/exporter.h"
+#include "exporter/id_table.h"
 #include "exporter/materials.h"
 #include "exporter/optional_value.h"
 #include "exporter/property_exporter.h"
@@ -65,10 +65,10 @@ stp_axis2_placement_3d MakeOriginPlacement() {
 template <class Container>
 IdSet DistinctChildIds(const Container& container) {
     IdSet ids;
-    std::unordered_set<UTF8String> seen;
+    IdTable<bool> seen;
     for (std::size_t i = 0; i < container.CountChildren(); ++i) {
         UTF8String id = container.ChildAt(i).Id();
-        if (seen.insert(id).second) ids.Add(std::move(id));
+        if (seen.TryEmplace(id).second) ids.Add(std::move(id));
     }
     return ids;
 }
@@ -162,7 +162,7 @@ STEPProductShapeData* STEPExporter::AddComponent(const IComponent& component, co
         .ExportProperties(component.Properties());
     if (!firstFormation) firstFormation = data->formation;
     if (!rootShapeRepresentation && component.IsRoot()) rootShapeRepresentation = data->mainRepresentation;
-    for (const UTF8String& childId : childIds) childOwners.try_emplace(childId, data);
+    for (const UTF8String& childId : childIds) childOwners.TryEmplace(childId, data);
     return data;
 }
 
@@ -182,12 +182,12 @@ void STEPExporter::RegisterComponentHelper(const IComponent& component) {
 }
 
 void STEPExporter::RegisterProductShape(const UTF8String& id, STEPProductShapeData* data) {
-    productShapes.try_emplace(id, data);
+    productShapes.TryEmplace(id, data);
 }
 
 void STEPExporter::AddInstance(std::unique_ptr<STEPConsumerInstanecHelper> instance) {
-    UTF8String id = instance->Id();
-    instances.try_emplace(std::move(id), std::move(instance));
+    const UTF8String id = instance->Id();
+    instances.TryEmplace(id, std::move(instance));
 }
 
 void STEPExporter::RelinkProductDefinition(const UTF8String& componentId) {
@@ -208,8 +208,8 @@ const IComponent* STEPExporter::FindComponent(const UTF8String& id) const {
 }
 
 STEPConsumerInstanecHelper* STEPExporter::FindInstance(const UTF8String& id) const {
-    const auto found = instances.find(id);
-    return found == instances.end() ? nullptr : found->second.get();
+    const std::unique_ptr<STEPConsumerInstanecHelper>* instance = instances.Find(id);
+    return instance ? instance->get() : nullptr;
 }
 
 STEPProductShapeData* STEPExporter::FindProductData(const UTF8String& id) const {

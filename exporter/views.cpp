@@ -99,7 +99,7 @@ void STEPExporter::ExportView(const IView& view) {
 
 void STEPExporter::ExportCamera(const ICamera& camera, UnitTypeEnum targetUnit) {
     const UTF8String id = camera.Id();
-    if (objectItems.contains(id)) return;
+    if (objectItems.Contains(id)) return;
     if (const stp_camera_model_d3 model = MakeCameraModel(camera, targetUnit)) RecordItems(id, {model});
 }
 

@@ -37,20 +37,20 @@ void STEPExporter::RecordItemsIfAny(const UTF8String& objectId, ItemList items) 
 }
 
 void STEPExporter::ExportCalloutCurve(const STEPCalloutElementExporter& element, const ICurve& curve) {
-    if (!objectItems.contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
+    if (!objectItems.Contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
 }
 
 void STEPExporter::ExportCalloutPolygonMesh(const IPolygonMesh& mesh) {
-    if (!objectItems.contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), STEPCalloutElementExporter::ExportMesh(mesh));
+    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), STEPCalloutElementExporter::ExportMesh(mesh));
 }
 
 void STEPExporter::ExportCalloutWorkPlane(const IWorkPlane& workPlane) {
-    if (objectItems.contains(workPlane.Id())) return;
+    if (objectItems.Contains(workPlane.Id())) return;
     RecordItems(workPlane.Id(), {STEPCalloutExporter::MakeAnnotationPlane(workPlane)});
 }
 
 void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& element) {
-    if (!objectItems.contains(element.Id())) {
+    if (!objectItems.Contains(element.Id())) {
         element.ExportDeferredGeometry();
         for (std::size_t i = 0; i < element.CountChildren(); ++i) {
             element.AddExportedItems(GetObjectItems(element.ChildAt(i).Id()));
@@ -79,7 +79,7 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, stp_draughtin
 }
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
-    if (!objectItems.contains(callout.Id())) {
+    if (!objectItems.Contains(callout.Id())) {
         const stp_draughting_callout drawing = callout.MakeDraughtingCallout();
         if (drawing) RecordItems(callout.Id(), {drawing});
         PlaceCallout(callout, drawing);

@@ -51,7 +51,7 @@ void STEPSemanticPMIExporter::ExportSemanticPMI(const IComponent& component) {
         NamePresentationGeometry(id, data);
         ExportHolderPMI(data);
     }
-    if (exportedPMI.empty() && !owner.HasDraughtingCallout()) return;
+    if (exportedPMI.Size() == 0 && !owner.HasDraughtingCallout()) return;
     const pmi::DimensioningStandardExtensionData standards = StandardsOf(component);
     for (const auto standard : standards.Standards()) {
         ExportDimensioningStandard(standard, owner.CurrentProductShape()->productDefinition);
@@ -106,7 +106,7 @@ RoseObject STEPSemanticPMIExporter::ExportPMIObject(const UTF8String& pmiId) {
     if (!object || failedIds.contains(pmiId) || IsPatternGroup(object)) return nullptr;
 
     const UTF8String holderId = cache.OwnerId(pmiId);
-    int& entries = inProgressIds[pmiId];
+    int& entries = *inProgressIds.TryEmplace(pmiId, 0).first;
     if (holderId.IsEmpty() || entries >= AllowedEntries(object)) {
         failedIds.insert(pmiId);
         return nullptr;
@@ -121,7 +121,7 @@ RoseObject STEPSemanticPMIExporter::ExportPMIObject(const UTF8String& pmiId) {
     if (isNoteItem) return entity;
 
     if (entity) {
-        exportedPMI.emplace(pmiId, entity);
+        exportedPMI.TryEmplace(pmiId, entity);
         LinkToPresentation(holderId, *object, entity);
     } else {
         failedIds.insert(pmiId);
@@ -185,7 +185,7 @@ void STEPSemanticPMIExporter::ExportPatternMembers(const pmi::DimensionalLocatio
     }
     const auto group = Create<stp_group>().name(location.Name().ToUTF8());
     assignment.assigned_group(group);
-    exportedPMI.emplace(location.Id(), group);
+    exportedPMI.TryEmplace(location.Id(), group);
 }
 
 stp_product_definition_shape STEPSemanticPMIExporter::CurrentProductDefinitionShape() const {

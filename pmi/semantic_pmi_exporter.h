@@ -16,6 +16,7 @@
 #include "corvane/pmi_dimensions.h"
 #include "corvane/pmi_geometric_tolerance.h"
 #include "corvane/pmi_shape_aspects.h"
+#include "exporter/id_table.h"
 #include "exporter/item_index.h"
 #include "step/schema.h"
 
@@ -149,10 +150,10 @@ private:
     STEPExporter& owner;
     pmi::SemanticExtensionDataCache cache;
     std::set<UTF8String> holderIds;
-    std::unordered_map<UTF8String, RoseObject> exportedPMI;
+    IdTable<RoseObject> exportedPMI;
     std::unordered_set<UTF8String> failedIds;
     /// How many exports of an id have begun and not returned.
-    std::unordered_map<UTF8String, int> inProgressIds;
+    IdTable<int> inProgressIds;
     std::unordered_map<UTF8String, UTF8String> noteItemToGeneralNote;
     std::map<GeometryKey, UTF8String> shapeAspectByGeometry;
     std::unordered_set<UTF8String> componentPathTargets;
