@@ -145,17 +145,17 @@ Attempt ExportFailing(const host::Model& model, const corvane::STEPConsumerOptio
     Attempt attempt;
     EventLog events;
     events.fileErrors.reserve(4);
-    {
-        corvane::STEPConsumer consumer(ConsumerPath(path), const_cast<corvane::STEPConsumerOptions*>(&options));
-        counter = {.armed = true, .count = 0, .failing = failing};
-        try {
-            model.Stream(consumer, &events);
-        } catch (const std::bad_alloc&) {
-            attempt.threw = true;
-        }
-        counter.armed = false;
-        attempt.allocations = counter.count;
+    const corvane::UTF16String consumerPath = ConsumerPath(path);
+    // From the consumer's making to its end, so that its constructor and destructor fail in turn too.
+    counter = {.armed = true, .count = 0, .failing = failing};
+    try {
+        corvane::STEPConsumer consumer(consumerPath, const_cast<corvane::STEPConsumerOptions*>(&options));
+        model.Stream(consumer, &events);
+    } catch (const std::bad_alloc&) {
+        attempt.threw = true;
     }
+    counter.armed = false;
+    attempt.allocations = counter.count;
     attempt.fileErrors = events.fileErrors;
     return attempt;
 }

@@ -1,4 +1,5 @@
-// Turns bytes into a stream of calls on a STEPConsumer, and holds the file that comes out against the tests' reader.
+// Turns bytes into a stream of calls on a STEPConsumer under any setting of its options, and holds the file that
+// comes out against the tests' reader.
 // A stream may be in any order, repeat ids or name ones that don't exist, form cycles, carry numbers that are not
 // finite, and make getters fail or answer null. What must not happen: a crash, a hang, a leak, undefined behaviour,
 // an exception that reaches the host, or a file that is not well formed.
@@ -15,10 +16,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tests/support/step_file.h"
+#include "tests/support/stream_objects.h"
 #include "tests/support/stream_script.h"
 
 namespace {
@@ -28,11 +32,10 @@ using Protocol = corvane::STEPConsumerOptions::ApplicationProtocalEnum;
 
 // Few ids, so that a stream often names what it made, and often something else.
 constexpr std::array<const char*, 8> kIds = {"", "a", "b", "c", "d", "e", "f", "g"};
-// Ids again, getters that a call can make fail, and texts.
-constexpr std::array<const char*, 20> kRefs = {"",           "a",          "b",           "c",       "d",
-                                               "Normal",     "Radius",     "Curve",       "Surface", "LoopAt",
-                                               "Edge",       "Position",   "Degree",      "KnotAt",  "ParamRange",
-                                               "CountFaces", "CountLumps", "StartVertex", "x'\\",    "\xC3\xA9\xFF"};
+// Ids again and texts; a reference may also name any getter that a call can make fail.
+constexpr std::array<const char*, 7> kRefs = {"", "a", "b", "c", "d", "x'\\", "\xC3\xA9\xFF"};
+// Texts for the header's options: plain, quoted, escaped, non-Latin and a lone surrogate.
+constexpr std::array<const char16_t*, 4> kTexts = {u"Shop", u"'it''s' \\ x", u"\u56F3 \U0001F600", u"\xD800z"};
 constexpr std::array<const char*, 12> kHoles = {"lump", "shell", "face",   "surface", "loop", "coedge",
                                                 "edge", "curve", "vertex", "wire",    "top",  "a"};
 constexpr std::array<double, 14> kNumbers = {
@@ -51,6 +54,12 @@ std::vector<std::string> PickList(FuzzedDataProvider& bytes, const std::array<co
     return items;
 }
 
+std::string PickRef(FuzzedDataProvider& bytes) {
+    const std::span<const std::string_view> getters = Getters();
+    const auto choice = bytes.ConsumeIntegralInRange<std::size_t>(0, kRefs.size() + getters.size() - 1);
+    return choice < kRefs.size() ? kRefs[choice] : std::string(getters[choice - kRefs.size()]);
+}
+
 double PickNumber(FuzzedDataProvider& bytes) {
     const auto choice = bytes.ConsumeIntegralInRange<std::size_t>(0, kNumbers.size());
     return choice < kNumbers.size() ? kNumbers[choice] : bytes.ConsumeFloatingPoint<double>();
@@ -61,7 +70,7 @@ Call PickCall(FuzzedDataProvider& bytes) {
     call.op = static_cast<Op>(bytes.ConsumeIntegralInRange<int>(0, static_cast<int>(Op::kPMI)));
     const auto fields = bytes.ConsumeIntegral<std::uint8_t>();
     call.id = Pick(bytes, kIds);
-    if (fields & 1U) call.ref = Pick(bytes, kRefs);
+    if (fields & 1U) call.ref = PickRef(bytes);
     if (fields & 2U) call.ids = PickList(bytes, kIds);
     if (fields & 4U) call.path = call.op == Op::kBody ? PickList(bytes, kHoles) : PickList(bytes, kIds);
     if (fields & 8U) call.props = PickList(bytes, kIds);
@@ -90,6 +99,16 @@ Settings PickSettings(FuzzedDataProvider& bytes) {
     settings.persistentIds = bits & 32U;
     settings.presentation = (bits >> 6U) & 3U;
     if (bits & 256U) settings.tolerance = PickNumber(bytes);
+    settings.curveConversion = !(bits & 512U);
+    settings.splitPeriodic = bits & 1024U;
+    settings.asksServices = bits & 2048U;
+    if (bits & 4096U) {
+        settings.geometricSets = bytes.ConsumeIntegralInRange<std::int32_t>(0, 4);
+        settings.keepNesting = bytes.ConsumeBool();
+    }
+    if (bits & 8192U) settings.flattenContainers = bytes.ConsumeBool();
+    if (bits & 16384U) settings.unitScale = bytes.ConsumeIntegralInRange<std::uint32_t>(0, 255);
+    if (bits & 32768U) settings.texts = kTexts[bytes.ConsumeIntegralInRange<std::size_t>(0, kTexts.size() - 1)];
     return settings;
 }
 

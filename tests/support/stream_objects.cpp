@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "corvane/pmi_datums.h"
@@ -246,8 +247,7 @@ host::Body MakeBody(const Call& call, std::string_view getter) {
     return body;
 }
 
-/// The getters that a call may make fail, by name, with storage that outlives every object.
-std::string_view Getter(const std::string& name) {
+std::span<const std::string_view> Getters() {
     static constexpr std::array<std::string_view, 56> kGetters = {"Axis",         "AxisDirection",
                                                                   "AxisOrigin",   "Center",
                                                                   "CoedgeAt",     "ControlPointAt",
@@ -276,7 +276,12 @@ std::string_view Getter(const std::string& name) {
                                                                   "RootPoint",    "ShellAt",
                                                                   "StartPoint",   "StartPoint_ex",
                                                                   "StartVertex",  "Surface"};
-    for (const std::string_view getter : kGetters) {
+    return kGetters;
+}
+
+/// The getters that a call may make fail, by name, with storage that outlives every object.
+std::string_view Getter(const std::string& name) {
+    for (const std::string_view getter : Getters()) {
         if (getter == name) return getter;
     }
     return {};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ std::optional<corvane::UnitTypeEnum> Unit(std::uint32_t code);
 corvane::Matrix3d Rows(const Numbers& nums);
 /// The getter of that name, or none.
 std::string_view Getter(const std::string& name);
+/// Every getter that a call may make fail.
+std::span<const std::string_view> Getters();
 
 /// Each of these makes the getter fail in every piece that it makes.
 host::Body MakeBody(const Call& call, std::string_view getter);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "corvane/structure_settings.h"
 #include "host/callouts.h"
 #include "host/components.h"
 #include "host/leaves.h"
@@ -127,8 +128,39 @@ public:
         options.SetPMIGraphicPresentation(
             static_cast<corvane::STEPConsumerOptions::PMIGraphicPresentationEnum>(settings.presentation));
         options.SetTolerance(settings.tolerance);
+        options.SetWantCurveVelmConversion(settings.curveConversion);
+        options.SetSplitAllPeriodicSurfaces(settings.splitPeriodic);
+        options.SetConsumeGeometricSet(
+            static_cast<corvane::STEPConsumerOptions::ConsumeGeometricSetEnum>(settings.geometricSets),
+            settings.keepNesting);
+        if (settings.flattenContainers) {
+            corvane::EditableFlattenSettings flatten;
+            flatten.SetFlattenGeometryContainer(*settings.flattenContainers);
+            options.SetFlattenSettings(&flatten);
+        }
+        if (settings.unitScale) {
+            const std::uint32_t code = *settings.unitScale;
+            corvane::EditableUnitScaleSettings scale;
+            scale.SetWantUnitScale(code & 1U);
+            scale.SetUnitScaleType(static_cast<corvane::UnitScaleTypeEnum>((code >> 1U) & 3U));
+            scale.SetConstantTargetUnit(static_cast<corvane::UnitTypeEnum>(code >> 3U));
+            options.SetUnitScaleSettings(&scale);
+        }
         options.SetAuthor(u"\xD800 'x' \\");
+        if (!settings.texts.empty()) {
+            const corvane::UTF16String text(settings.texts);
+            options.SetAuthor(text);
+            options.SetAuthorization(text);
+            options.SetDescription(text);
+            options.SetOrganizaton(text);
+            options.SetOriginatingSystem(text);
+        }
         consumer = std::make_unique<corvane::STEPConsumer>(ConsumerPath(path), &options);
+        if (settings.asksServices) {
+            consumer->CustomizedServices();
+            corvane::IdSet typeIds;
+            consumer->SupportedExtensions(typeIds);
+        }
     }
 
     void Play(const Call& call) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,19 @@ struct Settings {
     bool persistentIds = false;
     std::uint32_t presentation = 2;
     double tolerance = 0.001;
+    bool curveConversion = true;
+    bool splitPeriodic = false;
+    /// The code of a `ConsumeGeometricSetEnum`, which may be none of them.
+    std::int32_t geometricSets = 1;
+    bool keepNesting = false;
+    /// Unset: no flatten settings; else whether geometry containers are flattened.
+    std::optional<bool> flattenContainers;
+    /// Unset: no unit scale settings; else whether to scale, the code of the scale type and that of the unit.
+    std::optional<std::uint32_t> unitScale;
+    /// Given to every text option of the header when it is not empty.
+    std::u16string texts;
+    /// Whether the host asks for the consumer's services and extensions before it streams.
+    bool asksServices = false;
 };
 
 /// What the host saw.
