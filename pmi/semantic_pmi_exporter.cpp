@@ -27,11 +27,15 @@ int AllowedEntries(const pmi::PMIBase* object) {
                                                                                                                    : 1;
 }
 
+/// ISO 16792 for a component that names no standards. Standards that it names but that can't be read are none.
 pmi::DimensioningStandardExtensionData StandardsOf(const IComponent& component) {
     using Standards = pmi::DimensioningStandardExtensionData;
-    Standards standards({Standards::StandardTypeEnum::kIso16792});
     ExtensionDataContent content;
-    if (IsSpecified(component.ExtensionDataByTypeId(Standards::kExtensionDataTypeId, content))) standards.Init(content);
+    if (!IsSpecified(component.ExtensionDataByTypeId(Standards::kExtensionDataTypeId, content))) {
+        return Standards({Standards::StandardTypeEnum::kIso16792});
+    }
+    Standards standards;
+    standards.Init(content);
     return standards;
 }
 

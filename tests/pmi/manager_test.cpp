@@ -190,6 +190,9 @@ TEST(PMIStandards, AreDeclaredOnlyByAComponentWithPMIOrACallout) {
     addPart(u"Drawn", true);
     host::SetStandards(addPart(u"Bare", false), {Standard::kIso1101});
     host::SetStandards(addPart(u"None", true), {});
+    // Given standards that can't be read are none, too.
+    addPart(u"Unreadable", true)
+        .Attach(TargetedObjectExtensionData(), DimensioningStandardExtensionData::kExtensionDataTypeId);
     AddPMI(addPart(u"Failed", false), ShapeAspect("failed"));
     host::SetStandards(addPart(u"Two", true), {Standard::kAsmeY1441Of2003, Standard::kIso1101});
     root.Place(AnnotatedBlock(model, u"Semantic").part);
