@@ -64,7 +64,7 @@ bool STEPExporter::WriteFile() {
     if (!file.is_open()) return false;
     const RoseWriteResult result = rose_write_design(design, file);
     const bool closed = file.close();
-    if (result.nonFiniteReals > 0) ReportError("The model holds numbers that are not finite; they were left unset");
+    if (result.nonFiniteReals > 0) ReportError("The model holds numbers that are not finite; they were written as 0");
     return closed && !result.failed;
 }
 

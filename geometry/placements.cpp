@@ -1,8 +1,19 @@
 #include "geometry/placements.h"
 
+#include <cmath>
+
 #include "corvane/math_util.h"
 
 namespace corvane {
+
+bool IsProperDirection(const Vector& ratios) {
+    const bool finite = std::isfinite(ratios.x) && std::isfinite(ratios.y) && std::isfinite(ratios.z);
+    return finite && (ratios.x != 0 || ratios.y != 0 || ratios.z != 0);
+}
+
+bool IsProperFrame(const Vector& axis, const Vector& ref) {
+    return IsProperDirection(axis) && IsProperDirection(ref) && IsProperDirection(axis.Cross(ref));
+}
 
 void FillAxis2PlacementLocationAndAxis(const Position& origin, const Vector& axis, stp_axis2_placement_3d placement) {
     placement.location(MakeCartesianPoint(origin, "Origin")).axis(MakeDirection(axis, "center_axis"));

@@ -17,6 +17,13 @@ inline stp_direction MakeDirection(const Vector& ratios, rose::Text name = {}) {
     return Create<stp_direction>().name(name).direction_ratios({ratios.x, ratios.y, ratios.z});
 }
 
+/// Whether a reader can take the ratios for a direction: each is finite, and not all are zero. An object whose
+/// direction is not one is left out, and the host is told; no zero direction reaches a file.
+bool IsProperDirection(const Vector& ratios);
+
+/// Whether an axis and a reference direction can place something: both are proper, and they are not parallel.
+bool IsProperFrame(const Vector& axis, const Vector& ref);
+
 void FillAxis2PlacementLocationAndAxis(const Position& origin, const Vector& axis, stp_axis2_placement_3d placement);
 void FillAxis2Placement3d(const Position& origin, const Vector& axis, const Vector& ref,
                           stp_axis2_placement_3d placement);

@@ -65,8 +65,11 @@ void Encoder::real(double value) {
     } else if (std::isfinite(value)) {
         next = AddPointAndCapital(next, std::to_chars(next, limit, value).ptr);
     } else {
+        // A `$` would be no value at all inside a list or a typed value, and a reader would guess; the exporter tells
+        // the host instead.
         ++nonFiniteCount;
-        *next++ = '$';
+        *next++ = '0';
+        *next++ = '.';
     }
 }
 

@@ -43,7 +43,7 @@ public:
         next = std::to_chars(next + 1, next + kLongestNumber, number).ptr;
     }
 
-    /// The shortest text that reads back exactly, or `$` when the value is not finite.
+    /// The shortest text that reads back exactly, or `0.` when the value is not finite, which `nonFiniteReals` counts.
     void real(double value);
 
     /// A string literal; invalid UTF-8 becomes U+FFFD.

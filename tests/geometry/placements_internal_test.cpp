@@ -51,17 +51,17 @@ TEST(Placements, MakeConicsLinesAndTrims) {
               "DIRECTION('center_axis',(1.,0.,0.)),DIRECTION('ref_axis',(0.,1.,0.)))");
 }
 
-TEST(Placements, NumbersThatAreNotFiniteAreLeftUnsetWithOneWarning) {
+TEST(Placements, NumbersThatAreNotFiniteAreWrittenAsZeroWithOneWarning) {
     using Limits = std::numeric_limits<double>;
     EventLog events;
     const StepFile file = FileOf(
-        FaultyOutputPath(),
+        OutputPath(),
         [] {
             MakeCartesianPoint({Limits::quiet_NaN(), 1, Limits::infinity()});
         },
         &events);
-    EXPECT_EQ(file.One("CARTESIAN_POINT").Expand(), "CARTESIAN_POINT('',($,1.,$))");
-    EXPECT_THAT(events.warnings, ElementsAre(testing::HasSubstr("not finite")));
+    EXPECT_EQ(file.One("CARTESIAN_POINT").Expand(), "CARTESIAN_POINT('',(0.,1.,0.))");
+    EXPECT_THAT(events.warnings, ElementsAre("The model holds numbers that are not finite; they were written as 0"));
     EXPECT_THAT(events.fileErrors, testing::IsEmpty());
 }
 

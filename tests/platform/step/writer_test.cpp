@@ -99,14 +99,18 @@ TEST_F(Writer, WritesEachMemberOfASetOnceAndNoNulls) {
         "TRIMMED_CURVE('',$,(PARAMETER_VALUE(0.),#1),(#1,PARAMETER_VALUE(0.)),$,$)");
 }
 
-TEST_F(Writer, CountsRealsThatAreNotFinite) {
+TEST_F(Writer, WritesRealsThatAreNotFiniteAsZeroAndCountsThem) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const auto point = Create<stp_cartesian_point>().coordinates({kInfinity, 1, -kInfinity});
     const auto circle = Create<stp_circle>().radius(std::numeric_limits<double>::quiet_NaN());
     Create<stp_circle>();
-    EXPECT_EQ(RecordOf(point), "CARTESIAN_POINT('',($,1.,$))");
-    EXPECT_EQ(RecordOf(circle), "CIRCLE('',$,$)");
-    EXPECT_EQ(result.nonFiniteReals, 3U);
+    const auto measure = Create<stp_measure_representation_item>().value_component(
+        stp_measure_value(stp_length_measure(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(RecordOf(point), "CARTESIAN_POINT('',(0.,1.,0.))");
+    // An unset real stays unset; only a value that is not finite becomes 0.
+    EXPECT_EQ(RecordOf(circle), "CIRCLE('',$,0.)");
+    EXPECT_EQ(RecordOf(measure), "MEASURE_REPRESENTATION_ITEM('',LENGTH_MEASURE(0.),$)");
+    EXPECT_EQ(result.nonFiniteReals, 4U);
 }
 
 TEST_F(Writer, BreaksALongAggregateBetweenMembers) {
