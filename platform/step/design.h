@@ -66,6 +66,12 @@ public:
 
     std::size_t size() const { return instanceCount; }
 
+    /// Leaves an instance out of the file, for one that could not be completed after all. Nothing that is written may
+    /// refer to it. The instances that are written are numbered without a gap.
+    void discard(RoseObject object) { discarded.push_back(object.entity_id()); }
+    /// The numbers of the instances left out, in the order of the calls.
+    const std::vector<std::uint32_t>& discards() const { return discarded; }
+
     /// The name table. A name keeps its first instance; an unknown name answers null.
     void addName(std::string_view key, RoseObject object);
     RoseObject findObject(std::string_view key) const;
@@ -93,6 +99,7 @@ private:
     rose::Arena instances;
     rose::Arena values;
     std::uint32_t instanceCount = 0;
+    std::vector<std::uint32_t> discarded;
     std::unordered_map<rose::EntitySet, rose::Layout> layouts;
     std::array<const rose::Layout*, rose::entity::kCount> simpleLayouts{};
     std::vector<std::string_view> texts;

@@ -51,7 +51,14 @@ Encoder::Encoder(const RoseDesign& design, RoseOutputStream& stream)
       buffer(kBufferSize),
       next(buffer.data()),
       limit(next + kBufferSize),
-      instanceMarks(design.size() + 1) {}
+      instanceMarks(design.size() + 1) {
+    if (design.discards().empty()) return;
+    numbers.assign(design.size() + 1, 1);
+    numbers[0] = 0;
+    for (const std::uint32_t number : design.discards()) numbers[number] = 0;
+    std::uint32_t kept = 0;
+    for (std::uint32_t& number : numbers) number = number ? ++kept : 0;
+}
 
 void Encoder::real(double value) {
     // Small whole numbers are most of the reals in a machined part, and need no search for their shortest form.

@@ -38,10 +38,14 @@ public:
     }
 
     void reference(std::uint32_t number) {
+        if (!numbers.empty()) number = numbers[number];
         makeRoom(kLongestNumber);
         *next = '#';
         next = std::to_chars(next + 1, next + kLongestNumber, number).ptr;
     }
+
+    /// Whether the instance of this number is written: it was not discarded.
+    bool writes(std::uint32_t number) const { return numbers.empty() || numbers[number] != 0; }
 
     /// The shortest text that reads back exactly, or `0.` when the value is not finite, which `nonFiniteReals` counts.
     void real(double value);
@@ -91,6 +95,8 @@ private:
     std::size_t flushed = 0;
     std::size_t lastBreak = 0;
     std::vector<bool> instanceMarks;
+    /// By the number of an instance, the number that the file gives it, 0 if it is left out; empty when all are kept.
+    std::vector<std::uint32_t> numbers;
     std::size_t nonFiniteCount = 0;
     bool streamFailed = false;
 };

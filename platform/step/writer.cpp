@@ -121,6 +121,7 @@ void WriteData(Encoder& out) {
     out.raw("DATA;\n");
     RoseCursor cursor(out.design());
     for (RoseObject object = cursor.next(); object && !out.failed(); object = cursor.next()) {
+        if (!out.writes(object.entity_id())) continue;
         const Layout& layout = *object.instance()->layout;
         if (layout.index >= templates.size()) templates.resize(layout.index + 1);
         std::optional<Template>& format = templates[layout.index];

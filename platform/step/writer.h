@@ -7,7 +7,7 @@
 
 struct RoseWriteResult {
     bool failed = false;             ///< The stream refused some bytes; what it holds is no complete file.
-    std::size_t nonFiniteReals = 0;  ///< How many reals could not be spelt, and were written as `$`.
+    std::size_t nonFiniteReals = 0;  ///< How many reals were not finite, and were written as 0.
 };
 
 /// Writes a design as an ISO 10303-21 exchange file, in the design's format. The file is never whole in memory.

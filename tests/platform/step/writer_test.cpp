@@ -113,6 +113,19 @@ TEST_F(Writer, WritesRealsThatAreNotFiniteAsZeroAndCountsThem) {
     EXPECT_EQ(result.nonFiniteReals, 4U);
 }
 
+TEST_F(Writer, LeavesOutADiscardedInstanceAndNumbersTheRestWithoutAGap) {
+    const auto first = Create<stp_cartesian_point>().name("first");
+    design.discard(Create<stp_cartesian_point>().name("gone"));
+    const auto vertex = Create<stp_vertex_point>().vertex_geometry(first);
+    design.discard(Create<stp_direction>());
+    Create<stp_vertex_point>().vertex_geometry(Create<stp_cartesian_point>().name("last"));
+    const std::string data = Write();
+    EXPECT_THAT(data, testing::HasSubstr("#1=CARTESIAN_POINT('first',());\n#2=VERTEX_POINT('',#1);\n"
+                                         "#3=VERTEX_POINT('',#4);\n#4=CARTESIAN_POINT('last',());\nENDSEC;"));
+    EXPECT_THAT(data, testing::Not(testing::HasSubstr("gone")));
+    EXPECT_EQ(vertex.vertex_geometry(), first);
+}
+
 TEST_F(Writer, BreaksALongAggregateBetweenMembers) {
     const std::vector<int> strip(500, 12345);
     Create<stp_tessellated_curve_set>().line_strips({strip, {1, 2}, strip});
