@@ -118,6 +118,7 @@ std::vector<UTF8String> STEPExporter::CollectFileChildren(const IFile& file) {
         } else if (STEPConsumerInstanecHelper* instance = FindInstance(id)) {
             // An occurrence needs a parent, so the instance gets a product that holds nothing else.
             AddInstanceProduct(*instance);
+            // That product is its parent too: what is current at a file's end is none, or no parent of this instance.
             currentShape = instance->data;
             ExportInstance(*instance);
         } else {

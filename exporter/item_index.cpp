@@ -92,6 +92,7 @@ stp_representation STEPExporter::FindRepresentationOfItem(stp_representation_ite
     return owner ? owner->RepresentationOfItem(item) : nullptr;
 }
 
+/// Failing its candidates, a usage takes the representation of the body or set that holds its item, as it needs one.
 void STEPExporter::ResolveDeferredReferences() {
     const auto inItemMap = [this](stp_representation_item item) { return FindItemRepresentation(item); };
     const auto inGroups = [this](stp_representation_item item) { return FindRepresentationOfItem(item); };

@@ -38,6 +38,7 @@ void STEPExporter::ExportBrep(const IBrep& brep) {
         StyleBodyItems(brep, RecordItems(brep.Id(), body.ExportedItems()));
         if (AddSemanticPMIHolder(brep)) SetPMITargetMap(brep.Id(), body.HandOverSubEntityMap());
     }
+    // Reported to the host, not only asserted: a body written in part would otherwise pass for whole.
     if (!body.IsComplete()) ReportError("B-rep body (" + brep.Id().Str() + ") could not be exported completely");
 }
 

@@ -29,6 +29,7 @@ constexpr UnitSymbol kMasses[] = {
 };
 
 /// Each with the length of which it is the cube.
+/// A cubic mil keeps the mil's own converted unit, so such a density is not read as one per cubic centimetre.
 constexpr UnitSymbol kVolumes[] = {
     {"cm^3", kCentimetre}, {"m^3", kMetre}, {"mm^3", kMillimetre}, {"in^3", kInch},
     {"ft^3", kFoot},       {"yd^3", kYard}, {"mil^3", kMil},

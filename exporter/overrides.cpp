@@ -137,14 +137,21 @@ void STEPExporter::ExportPathOverride(const OccurrenceRecord& record) {
     if (!rootShapeRepresentation) return;
     const stp_styled_item overRidden = StyleRepresentationMap(rootShapeRepresentation);
     for (const stp_styled_item_target target : record.targets) {
-        const auto item =
-            MakeContextDependentOverRidingStyledItem("", StyleAssignmentsOrNull(record.styleIds), target, overRidden);
-        item.style_context().append(record.styleContext);
         // An override of the assembly's own body has no instance on its path, but the context must not be empty.
-        if (record.styleContext.empty())
-            item.style_context().add(currentShape ? currentShape->mainRepresentation : nullptr);
-        if (!record.visible) AddInvisibleItem(item);
+        ExportOccurrenceStyle(record, target, overRidden, StyleAssignmentsOrNull(record.styleIds), {},
+                              currentShape ? currentShape->mainRepresentation : nullptr);
     }
+}
+
+stp_context_dependent_over_riding_styled_item STEPExporter::ExportOccurrenceStyle(
+    const OccurrenceRecord& record, stp_styled_item_target target, stp_styled_item overRidden,
+    const StyleAssignments& styles, stp_style_context_select leading, stp_style_context_select fallback) {
+    const auto item = MakeContextDependentOverRidingStyledItem("", styles, target, overRidden);
+    item.style_context().add(leading);
+    item.style_context().append(record.styleContext);
+    if (item.style_context().size() == 0) item.style_context().add(fallback);
+    if (!record.visible) AddInvisibleItem(item);
+    return item;
 }
 
 }  // namespace corvane

@@ -27,6 +27,7 @@ void STEPExporter::RecordMembers(const IGeometry& set, std::vector<UTF8String> m
     records.try_emplace(id, GeometricSetRecord{std::move(members), set.IsVisible(), set.Name()});
 }
 
+/// A member that is itself a set or sketch is placed too, once and as its own, so that a nested set loses no member.
 void STEPExporter::AddCompositeChildToShape(const UTF8String& childId) {
     // The model decides how deep sets nest, so they wait here and not on the call stack.
     std::vector<const UTF8String*> waiting{&childId};

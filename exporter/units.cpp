@@ -45,6 +45,7 @@ struct Conversion {
 };
 
 /// In millimetres. The schemas know no SI prefix beyond exa and atto.
+/// The lengths past those and the mil are converted units: no unit or a centimetre in their place misscales the model.
 constexpr Conversion kConvertedLengths[] = {
     {kInch, "inch", 25.4},
     {kMil, "mil", 0.0254},

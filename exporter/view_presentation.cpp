@@ -72,11 +72,8 @@ private:
                                    stp_styled_item overRidden) const {
         const StyleAssignments styles = record.styleIds.IsEmpty() ? StyleAssignments{exporter.NullStyleAssignment()}
                                                                   : exporter.FindStyleAssignments(record.styleIds);
-        const auto item = MakeContextDependentOverRidingStyledItem("", styles, target, overRidden);
-        item.style_context().add(As<stp_mapped_item>(overRidden.item()));
-        item.style_context().append(record.styleContext);
-        model.items().add(item);
-        if (!record.visible) exporter.AddInvisibleItem(item);
+        model.items().add(
+            exporter.ExportOccurrenceStyle(record, target, overRidden, styles, As<stp_mapped_item>(overRidden.item())));
     }
 
     const STEPViewData& view;

@@ -32,6 +32,7 @@ template <class Entity>
 void MeshFans::Finish(Entity entity) {
     entity.pnmax(static_cast<int>(pnindex.size()));
     entity.pnindex(pnindex);
+    // All or none: a list that skips a point would give the normals after it to the wrong points.
     if (normals.size() == 1 || normals.size() == pnindex.size()) entity.normals(normals);
     for (const int number : pnindex) places[static_cast<std::size_t>(number - 1)] = kUnused;
     pnindex.clear();

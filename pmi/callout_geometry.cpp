@@ -26,6 +26,7 @@ struct LineStrips {
         Position root;
         Vector direction;
         if (!Succeeded(straight.RootPoint(root)) || !Succeeded(straight.Direction(direction))) return;
+        // Over its range, as the explicit polyline runs, so that both presentations draw the same segment.
         Interval range;
         if (!Succeeded(straight.ParamRange(range)) || !range.IsFinite() || range.Length() == 0) range = {0, 1};
         strips.emplace_back();

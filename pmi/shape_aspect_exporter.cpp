@@ -150,6 +150,7 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     const STEPExporter& exporter = manager.Owner();
     const IdSet& path = object.Location();
     const auto isMissing = [&](const UTF8String& id) { return !exporter.FindNextAssemblyUsageOccurrence(id); };
+    // Location and component aspect are mandatory: an empty path, or a missing occurrence or target, makes none.
     if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
