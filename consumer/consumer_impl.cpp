@@ -126,7 +126,8 @@ void STEPConsumerImpl::Consume(ILayer& layer) {
 }
 
 void STEPConsumerImpl::Consume(IRenderStyle& style) {
-    STEPExportRegistry::Instance().AddRenderStyle(style);
+    for (const UTF8String& warning : STEPExportRegistry::Instance().AddRenderStyle(style))
+        exporter->ReportError(warning);
 }
 
 bool STEPConsumerImpl::Take(const ICamera& camera) {
