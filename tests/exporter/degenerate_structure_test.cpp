@@ -108,6 +108,12 @@ const DegenerateInput kInputs[] = {
      {"Style (s) has a marker size that is not positive; it was left out"},
      "POINT_STYLE",
      {"POINT_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
+    // A host that streams 2024-13-40 25:61:61 gets no creation date.
+    {"ATimeStampOutsideTheCalendar",
+     "begin flags=3 | file f ids=p kind=15 flags=3 ref=me | part p flags=1 | end p | end f",
+     {"File (f) has a time stamp that is no moment of the calendar; it was left out"},
+     "DATE_AND_TIME",
+     {}},
 };
 
 #undef PART_WITH
@@ -115,6 +121,43 @@ const DegenerateInput kInputs[] = {
 
 INSTANTIATE_TEST_SUITE_P(Streams, DegenerateStructure, testing::ValuesIn(kInputs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeStamps, OutsideTheCalendarAreLeftOutWithAWarning) {
+    struct Case {
+        corvane::Time time;
+        const char* date;  ///< The date that the file holds; null for none.
+    };
+    const Case cases[] = {
+        {{2024, 2, 29, 23, 59, 60},
+         "DATE_AND_TIME(CALENDAR_DATE(2024,29,2),LOCAL_TIME(23,59,60.,"
+         "COORDINATED_UNIVERSAL_TIME_OFFSET))"},
+        {{2000, 2, 29}, "DATE_AND_TIME(CALENDAR_DATE(2000,29,2),LOCAL_TIME(0,0,0.,COORDINATED_UNIVERSAL_TIME_OFFSET))"},
+        {{1900, 2, 29}, nullptr},
+        {{2023, 2, 29}, nullptr},
+        {{2024, 4, 31}, nullptr},
+        {{2024, 0, 1}, nullptr},
+        {{2024, 1, 1, 24}, nullptr},
+        {{2024, 1, 1, 0, 60}, nullptr},
+        {{2024, 1, 1, 0, 0, -1}, nullptr},
+    };
+    for (const Case& c : cases) {
+        host::Model model;
+        host::Part& part = model.AddPart(u"Plate");
+        part.fileProperties.emplace().timeStamp = c.time;
+        const Exported out = Export(model);
+        std::vector<std::string> dates;
+        for (const Value& moment : out.file.All("DATE_AND_TIME")) dates.push_back(moment.Expand(1));
+        if (c.date) {
+            EXPECT_THAT(out.warnings, IsEmpty());
+            EXPECT_THAT(dates, ElementsAre(c.date));
+        } else {
+            EXPECT_THAT(out.warnings,
+                        ElementsAre("Part (" + part.id.Str() +
+                                    ") has a time stamp that is no moment of the calendar; it was left out"));
+            EXPECT_THAT(dates, IsEmpty());
+        }
+    }
+}
 
 /// A part that hands out its material as a host might get it wrong: without the content's own type id, or with no
 /// data behind it.
