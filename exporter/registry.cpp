@@ -64,13 +64,13 @@ stp_surface_style_usage CreateSurfaceStyleUsage(rose::Text name, const Color& co
     return Create<stp_surface_style_usage>().side(stp_surface_side::both).style(side);
 }
 
-/// Colours and opacities are fractions. A number that is not finite is no fraction either, but the writer makes it 0.
+/// Colours and opacities are fractions. A number that is not finite passes, since the writer makes it 0.
 bool IsOutsideFractions(double value) {
     return value < 0 || value > 1;
 }
 
 double ToFraction(double value) {
-    return IsOutsideFractions(value) ? std::clamp(value, 0.0, 1.0) : value;
+    return std::clamp(value, 0.0, 1.0);
 }
 
 /// The values of a style that a file can hold: a fraction beyond 0 or 1 is brought to it, and a size that can't be a
