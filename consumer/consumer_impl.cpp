@@ -1,6 +1,8 @@
 #include "consumer/consumer_impl.h"
 
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "consumer/container_snapshots.h"
@@ -15,6 +17,14 @@ namespace {
 
 /// Guards `Current` and every `holdsWorkspace`: two consumers that meet may well be on two threads.
 std::mutex workspaceMutex;
+
+/// The product of the container is written without a creation date then.
+template <class Snapshot>
+void ReportRefusedTimeStamp(const STEPExporter& exporter, const Snapshot& snapshot, std::string_view kind) {
+    if (!snapshot.RefusedTimeStamp()) return;
+    exporter.ReportError(std::string(kind) + " (" + snapshot.Id().Str() +
+                         ") has a time stamp that is no moment of the calendar; it was left out");
+}
 
 }  // namespace
 
@@ -72,12 +82,15 @@ void STEPConsumerImpl::EndProcess() {
 }
 
 void STEPConsumerImpl::Consume(IFile& file) {
-    exporter->AddPendingObject(std::make_unique<STEPConsumerFileHelper>(&file, SupportedExtensions()));
+    auto snapshot = std::make_unique<STEPConsumerFileHelper>(&file, SupportedExtensions());
+    ReportRefusedTimeStamp(*exporter, *snapshot, "File");
+    exporter->AddPendingObject(std::move(snapshot));
 }
 
 void STEPConsumerImpl::Consume(IAssembly& assembly) {
     KeepFirstFileProperties(assembly);
     auto snapshot = std::make_unique<STEPConsumerAssemblyHelper>(&assembly, SupportedExtensions());
+    ReportRefusedTimeStamp(*exporter, *snapshot, "Assembly");
     exporter->AddAssembly(*snapshot);
     OpenComponent(std::move(snapshot));
 }
@@ -85,6 +98,7 @@ void STEPConsumerImpl::Consume(IAssembly& assembly) {
 void STEPConsumerImpl::Consume(IPart& part) {
     KeepFirstFileProperties(part);
     auto snapshot = std::make_unique<STEPConsumerPartHelper>(&part, SupportedExtensions());
+    ReportRefusedTimeStamp(*exporter, *snapshot, "Part");
     exporter->AddPart(*snapshot);
     OpenComponent(std::move(snapshot));
 }
@@ -126,7 +140,8 @@ void STEPConsumerImpl::Consume(ILayer& layer) {
 }
 
 void STEPConsumerImpl::Consume(IRenderStyle& style) {
-    STEPExportRegistry::Instance().AddRenderStyle(style);
+    for (const UTF8String& warning : STEPExportRegistry::Instance().AddRenderStyle(style))
+        exporter->ReportError(warning);
 }
 
 bool STEPConsumerImpl::Take(const ICamera& camera) {

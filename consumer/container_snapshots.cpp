@@ -1,11 +1,16 @@
 #include "consumer/container_snapshots.h"
 
+#include <utility>
+
 namespace corvane {
 
 STEPExtensionDataHelper::STEPExtensionDataHelper(const IObject* source, const IdSet& supportedExtensions) {
     for (const UTF8String& typeId : supportedExtensions) {
         ExtensionDataContent content;
-        if (IsSpecified(source->ExtensionDataByTypeId(typeId, content))) provider.AddExtensionData(content);
+        if (!IsSpecified(source->ExtensionDataByTypeId(typeId, content))) continue;
+        // Filed under the id asked for: a host may leave the content's own id empty, or write another.
+        content.typeId = typeId;
+        provider.AddExtensionData(std::move(content));
     }
 }
 

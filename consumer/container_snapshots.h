@@ -39,6 +39,7 @@ public:
         return provider.ExtensionData(typeId, content);
     }
     const corvane::FileProperties* FileProperties() const override { return fileProperties.get(); }
+    bool RefusedTimeStamp() const { return fileProperties && fileProperties->RefusedTimeStamp(); }
     IdSet ViewSet() const override { return viewIds; }
     IdSet AuxiliarySet() const override { return auxiliaryIds; }
     bool IsRoot() const override { return isRoot; }

@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-/// A copy of a file's properties. An empty text, and a time stamp that is no date, count as unspecified.
+/// A copy of a file's properties. An empty text, and a time stamp that is no moment of the calendar, count as
+/// unspecified.
 class StepConsumerFilePropertyHelper final : public FileProperties {
 public:
     /// Null for a null source.
@@ -21,6 +22,9 @@ public:
     IsValueSpecifiedEnum ProductId(UTF16String& text) const override { return Get(productId, text); }
     IsValueSpecifiedEnum TimeStamp(Time& time) const override;
 
+    /// Whether the source answered a time stamp that this copy does not, since it is no moment of the calendar.
+    bool RefusedTimeStamp() const;
+
 private:
     static IsValueSpecifiedEnum Get(const UTF16String& copy, UTF16String& out);
 
@@ -32,6 +36,7 @@ private:
     UTF16String versionId;
     UTF16String productId;
     Time timeStamp;
+    bool timeStampGiven = false;
 };
 
 }  // namespace corvane

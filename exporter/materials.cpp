@@ -1,6 +1,7 @@
 #include "exporter/materials.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -60,10 +61,14 @@ stp_derived_unit MakeDensityUnit(std::string_view text) {
     return density;
 }
 
-/// Null without a density: zero is no positive ratio, and a reader would take the part for weightless.
-stp_measure_representation_item MakeDensityMeasure(const PhysicalMaterialExtensionData2& material) {
-    PhysicalMaterialProperty density;
-    if (!IsSpecified(material.MaterialProperty(MaterialPropertyTypeEnum::kDensity, density))) return nullptr;
+/// A density that is no positive number has no form in the file (and zero would make the part weightless).
+bool IsProperDensity(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+/// Null without a proper density.
+stp_measure_representation_item MakeDensityMeasure(const PhysicalMaterialProperty& density) {
+    if (!IsProperDensity(density.value)) return nullptr;
     const stp_derived_unit unit = MakeDensityUnit(density.unit.ToUTF8());
     return Create<stp_measure_representation_item>()
         .name("density measure")
@@ -80,16 +85,21 @@ void AddMaterialProperty(const ProductEntities& product, rose::Text description,
 
 }  // namespace
 
-void ExportPhysicalMaterial(const IObject& part, const ProductEntities& product) {
+UTF8String ExportPhysicalMaterial(const IObject& part, const ProductEntities& product) {
     ExtensionDataContent content;
-    if (part.ExtensionDataByTypeId(PhysicalMaterialExtensionDataTypeId, content) ==
-        IsValueSpecifiedEnum::kUnspecified) {
-        return;
-    }
-    const PhysicalMaterialExtensionData2 material(content);
+    if (!IsSpecified(part.ExtensionDataByTypeId(PhysicalMaterialExtensionDataTypeId, content))) return {};
+    PhysicalMaterialExtensionData2 material;
+    if (!material.Init(content)) return "Part (" + part.Id().Str() + ") has material data that could not be read";
     const UTF8String name = material.MaterialName().ToUTF8();
     AddMaterialProperty(product, "material name", "material name", MakeDescriptiveRepresentationItem(name, name));
-    AddMaterialProperty(product, "density of part", "density", MakeDensityMeasure(material));
+    PhysicalMaterialProperty density;
+    const bool hasDensity = IsSpecified(material.MaterialProperty(MaterialPropertyTypeEnum::kDensity, density));
+    AddMaterialProperty(product, "density of part", "density", hasDensity ? MakeDensityMeasure(density) : nullptr);
+    if (hasDensity && !IsProperDensity(density.value)) {
+        return "Material of part (" + part.Id().Str() +
+               ") has a density that is not a positive number; it was left out";
+    }
+    return {};
 }
 
 }  // namespace corvane

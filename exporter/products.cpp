@@ -174,7 +174,7 @@ void STEPExporter::AddPart(STEPConsumerPartHelper& part) {
     part.data = AddComponent(part, DistinctChildIds(part));
     RegisterOwnedIds(part.ViewSet(), part.Id());
     if (IdSet styleIds = part.Styles(); !styleIds.IsEmpty()) defaultStyleIds = std::move(styleIds);
-    ExportPhysicalMaterial(part, *part.data);
+    if (const UTF8String warning = ExportPhysicalMaterial(part, *part.data); !warning.IsEmpty()) ReportError(warning);
 }
 
 void STEPExporter::RegisterComponentHelper(const IComponent& component) {

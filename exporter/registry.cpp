@@ -1,6 +1,10 @@
 #include "exporter/registry.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "exporter/constructors.h"
 #include "exporter/item_index.h"
@@ -47,18 +51,68 @@ stp_size_select SizeOf(std::optional<double> size) {
     return size ? stp_size_select(stp_positive_length_measure(*size)) : stp_size_select();
 }
 
-stp_surface_style_usage CreateSurfaceStyleUsage(rose::Text name, const Color& color, const IRenderStyle& style) {
+stp_surface_style_usage CreateSurfaceStyleUsage(rose::Text name, const Color& color, std::optional<double> opacity) {
     const stp_colour colour = MakeColour(name, color);
     const auto fill = Create<stp_fill_area_style>().name(name).fill_styles({MakeFillAreaStyleColour(name, colour)});
     const auto side =
         Create<stp_surface_side_style>().name("").styles({Create<stp_surface_style_fill_area>().fill_area(fill)});
-    if (const auto opacity = Specified(style, &IRenderStyle::Opacity)) {
+    if (opacity) {
         const auto transparent = Create<stp_surface_style_transparent>().transparency(1.0 - *opacity);
         side.styles().add(
             Create<stp_surface_style_rendering_with_properties>().surface_colour(colour).properties({transparent}));
     }
     return Create<stp_surface_style_usage>().side(stp_surface_side::both).style(side);
 }
+
+/// Colours and opacities are fractions. A number that is not finite passes, since the writer makes it 0.
+bool IsOutsideFractions(double value) {
+    return value < 0 || value > 1;
+}
+
+double ToFraction(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
+
+/// The values of a style that a file can hold: a fraction beyond 0 or 1 is brought to it, and a size that can't be a
+/// length is left out, each with a warning.
+struct StyleValues {
+    std::optional<Color> colour;
+    std::optional<double> opacity;
+    std::optional<double> width;
+    std::optional<double> size;
+    std::vector<UTF8String> warnings;
+
+    explicit StyleValues(const IRenderStyle& style)
+        : colour(Specified(style, &IRenderStyle::StyleColor)),
+          opacity(Specified(style, &IRenderStyle::Opacity)),
+          width(Specified(style, &IRenderStyle::LineWidth)),
+          size(Specified(style, &IRenderStyle::MarkerSize)) {
+        const std::string prefix = "Style (" + style.Id().Str() + ") has ";
+        const auto warn = [&](std::string_view what) { warnings.push_back(prefix + std::string(what)); };
+        if (colour && std::ranges::any_of(Fractions(*colour), IsOutsideFractions)) {
+            colour = Color(ToFraction(colour->FractionRed()), ToFraction(colour->FractionGreen()),
+                           ToFraction(colour->FractionBlue()));
+            warn("a colour outside 0 to 1; it was clamped");
+        }
+        if (opacity && IsOutsideFractions(*opacity)) {
+            opacity = ToFraction(*opacity);
+            warn("an opacity outside 0 to 1; it was clamped");
+        }
+        // A width of 0 stands for the viewer's default line.
+        if (width && *width < 0) {
+            width.reset();
+            warn("a negative line width; it was left out");
+        }
+        if (size && !(*size > 0)) {
+            size.reset();
+            warn("a marker size that is not positive; it was left out");
+        }
+    }
+
+    static std::array<double, 3> Fractions(const Color& colour) {
+        return {colour.FractionRed(), colour.FractionGreen(), colour.FractionBlue()};
+    }
+};
 
 }  // namespace
 
@@ -67,27 +121,28 @@ STEPExportRegistry& STEPExportRegistry::Instance() {
     return registry;
 }
 
-void STEPExportRegistry::AddRenderStyle(const IRenderStyle& style) {
+std::vector<UTF8String> STEPExportRegistry::AddRenderStyle(const IRenderStyle& style) {
     UTF8String id = style.Id();
-    if (renderStyles.contains(id)) return;
-    const auto colour = Specified(style, &IRenderStyle::StyleColor);
+    if (renderStyles.contains(id)) return {};
+    StyleValues values(style);
+    const auto& colour = values.colour;
     const auto font = Specified(style, &IRenderStyle::LineFontCode);
-    const auto width = Specified(style, &IRenderStyle::LineWidth);
     const auto marker = Specified(style, &IRenderStyle::MarkerCode);
-    const auto size = Specified(style, &IRenderStyle::MarkerSize);
-    const bool forCurves = font || width;
-    const bool forPoints = marker || size;
+    // A size that was left out still asks for a curve or point style.
+    const bool forCurves = font || Specified(style, &IRenderStyle::LineWidth);
+    const bool forPoints = marker || Specified(style, &IRenderStyle::MarkerSize);
     const bool targetsSurfaces = Specified(style, &IRenderStyle::TargetCode) == StyleTargetEnum::kSurface;
-    if (!colour && !forCurves && !forPoints) return;
+    if (!colour && !forCurves && !forPoints) return {};
 
     const UTF8String name = style.Name().ToUTF8();
     const auto assignment = Create<stp_presentation_style_assignment>();
-    if (forCurves) assignment.styles().add(CurveStyle(name, colour, font, width));
-    if (forPoints) assignment.styles().add(PointStyle(name, colour, marker, size));
+    if (forCurves) assignment.styles().add(CurveStyle(name, colour, font, values.width));
+    if (forPoints) assignment.styles().add(PointStyle(name, colour, marker, values.size));
     if (colour && (targetsSurfaces || (!forCurves && !forPoints))) {
-        assignment.styles().add(CreateSurfaceStyleUsage(name, *colour, style));
+        assignment.styles().add(CreateSurfaceStyleUsage(name, *colour, values.opacity));
     }
     renderStyles.try_emplace(std::move(id), RenderStyleRecord{assignment, colour, forCurves});
+    return std::move(values.warnings);
 }
 
 stp_curve_style STEPExportRegistry::CurveStyle(rose::Text name, const std::optional<Color>& colour,

@@ -23,8 +23,9 @@ class STEPExportRegistry {
 public:
     static STEPExportRegistry& Instance();
 
-    /// Makes the style's assignment at once, unless the style says nothing that STEP can express.
-    void AddRenderStyle(const IRenderStyle& style);
+    /// Makes the style's assignment at once, unless the style says nothing that STEP can express. Answers a warning
+    /// for each value that was out of its range and was mended or left out.
+    std::vector<UTF8String> AddRenderStyle(const IRenderStyle& style);
     stp_presentation_style_assignment FindStyleAssignment(const UTF8String& styleId) const;
     /// An assignment that is sure to hold a curve style: the style's own, or else a thin line in the style's colour.
     stp_presentation_style_assignment CurveStyleAssignment(const UTF8String& styleId);
