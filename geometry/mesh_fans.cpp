@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/placements.h"
+
 namespace corvane {
 namespace {
 
@@ -32,10 +34,13 @@ template <class Entity>
 void MeshFans::Finish(Entity entity) {
     entity.pnmax(static_cast<int>(pnindex.size()));
     entity.pnindex(pnindex);
-    if (normals.size() == 1 || normals.size() == pnindex.size()) entity.normals(normals);
+    const bool counted = normals.size() == 1 || normals.size() == pnindex.size();
+    if (counted && !improperNormal) entity.normals(normals);
+    leftOutImproperNormals = leftOutImproperNormals || (counted && improperNormal);
     for (const int number : pnindex) places[static_cast<std::size_t>(number - 1)] = kUnused;
     pnindex.clear();
     normals.clear();
+    improperNormal = false;
 }
 
 void MeshFans::Fill(stp_complex_triangulated_surface_set set) {
@@ -82,6 +87,7 @@ int MeshFans::PlaceOf(const MeshPolygon& polygon, std::uint32_t corner) {
 void MeshFans::AddNormal(std::uint32_t normalIndex) {
     if (normalIndex >= normalCount || (normalCount == 1 && !normals.empty())) return;
     const Vector normal = mesh.NormalAt(normalIndex);
+    improperNormal = improperNormal || !IsProperDirection(normal);
     normals.push_back({normal.x, normal.y, normal.z});
 }
 
