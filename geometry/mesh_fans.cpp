@@ -34,6 +34,7 @@ template <class Entity>
 void MeshFans::Finish(Entity entity) {
     entity.pnmax(static_cast<int>(pnindex.size()));
     entity.pnindex(pnindex);
+    // All or none: a reader would give a point without a proper normal a wrong one.
     const bool counted = normals.size() == 1 || normals.size() == pnindex.size();
     if (counted && !improperNormal) entity.normals(normals);
     leftOutImproperNormals = leftOutImproperNormals || (counted && improperNormal);
