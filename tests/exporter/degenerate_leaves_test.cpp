@@ -29,7 +29,7 @@ const Settings kAp242 = {Protocol::kAP242};
 
 struct DegenerateStream {
     const char* name;
-    const char* calls;
+    std::string calls;
     Settings settings;
     std::vector<std::string> warnings;
     /// Text that the file holds, and text that it lacks; empty for none.
@@ -64,46 +64,51 @@ TEST_P(DegenerateStreams, AreLeftOutOrWrittenAsZeroAndReported) {
     }
 }
 
-// A part p of the root file, holding the leaf x.
-#define IN_PART(leaf) \
-    "begin flags=3 | file root ids=p kind=15 flags=1 | part p ids=x flags=1 | " leaf " | end p | end root"
-// The part holds the body b and the view v, with the camera c.
-#define VIEWED(camera, view)                                               \
-    "begin flags=3 | file root ids=p kind=15 flags=1 | " camera " | " view \
-    " | part p ids=b path=v flags=1 | "                                    \
-    "body b | end p | end root"
-// An assembly a of the root file places the part p by the instance i.
-#define PLACED(instance)                                                                                    \
-    "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=1 | part p ids=b | body b | " \
-    "end p | " instance " | end a | end root"
+/// A part p of the root file, holding the leaf x.
+std::string InPart(const std::string& leaf) {
+    return "begin flags=3 | file root ids=p kind=15 flags=1 | part p ids=x flags=1 | " + leaf + " | end p | end root";
+}
+
+/// The part p holds the body b and the view v, which shows it with the camera c.
+std::string Viewed(const std::string& camera, const std::string& view) {
+    return "begin flags=3 | file root ids=p kind=15 flags=1 | " + camera + " | " + view +
+           " | part p ids=b path=v flags=1 | body b | end p | end root";
+}
+
+/// The assembly a of the root file places the part p by the instance i.
+std::string Placed(const std::string& instance) {
+    return "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=1 | part p ids=b | body b | "
+           "end p | " +
+           instance + " | end a | end root";
+}
 
 const DegenerateStream kStreams[] = {
     // A point at 0 is a valid point; the one warning says where it came from.
-    {"APointThatIsNotFinite", IN_PART("point x nums=nan,1,2"), kAp214, {kNotFinite}, "CARTESIAN_POINT('',(0.,1.,2.))"},
+    {"APointThatIsNotFinite", InPart("point x nums=nan,1,2"), kAp214, {kNotFinite}, "CARTESIAN_POINT('',(0.,1.,2.))"},
     {"ACloudPointThatIsNotFinite",
-     IN_PART("cloud x nums=inf,5,6,1,2,3"),
+     InPart("cloud x nums=inf,5,6,1,2,3"),
      kAp214,
      {kNotFinite},
      "CARTESIAN_POINT('',(0.,5.,6.))"},
     {"ACoordinateSystemAtAnOriginThatIsNotFinite",
-     IN_PART("coordsys x nums=nan,1,2"),
+     InPart("coordsys x nums=nan,1,2"),
      kAp214,
      {kNotFinite},
      "CARTESIAN_POINT('Origin',(0.,1.,2.))"},
     {"ACoordinateSystemWithParallelAxes",
-     IN_PART("coordsys x nums=0,0,0,1,0,0,2,0,0"),
+     InPart("coordsys x nums=0,0,0,1,0,0,2,0,0"),
      kAp214,
      {"Coordinate system (x) has no proper axes and was not exported"},
      {},
      "center_axis"},
     {"ACoordinateSystemWithoutAYDirection",
-     IN_PART("coordsys x nums=0,0,0,1,0,0,0,0,0"),
+     InPart("coordsys x nums=0,0,0,1,0,0,0,0,0"),
      kAp214,
      {"Coordinate system (x) has no proper axes and was not exported"},
      {},
      "center_axis"},
     {"ACoordinateSystemWithAnXDirectionThatIsNotFinite",
-     IN_PART("coordsys x nums=0,0,0,nan,0,0,0,1,0"),
+     InPart("coordsys x nums=0,0,0,nan,0,0,0,1,0"),
      kAp214,
      {"Coordinate system (x) has no proper axes and was not exported"},
      {},
@@ -111,19 +116,19 @@ const DegenerateStream kStreams[] = {
 
     // A view shows nothing without a camera.
     {"ACameraThatLooksAlongItsUpDirection",
-     VIEWED("camera c nums=0,0,100,0,1,0,0,1,0", "view v ids=c"),
+     Viewed("camera c nums=0,0,100,0,1,0,0,1,0", "view v ids=c"),
      kAp242,
      {"Camera (c) has no proper axes and was not exported", "Saved view (v) has no proper camera and was not exported"},
      {},
      "CAMERA_MODEL_D3"},
     {"ACameraWithoutADirection",
-     VIEWED("camera c nums=0,0,100,0,0,0", "view v ids=c"),
+     Viewed("camera c nums=0,0,100,0,0,0", "view v ids=c"),
      kAp242,
      {"Camera (c) has no proper axes and was not exported", "Saved view (v) has no proper camera and was not exported"},
      {},
      "CAMERA_MODEL_D3"},
     {"ACameraWithAnUpDirectionThatIsNotFinite",
-     VIEWED("camera c nums=0,0,100,0,0,-1,nan,1,0", "view v ids=c"),
+     Viewed("camera c nums=0,0,100,0,0,-1,nan,1,0", "view v ids=c"),
      kAp242,
      {"Camera (c) has no proper axes and was not exported", "Saved view (v) has no proper camera and was not exported"},
      {},
@@ -137,18 +142,18 @@ const DegenerateStream kStreams[] = {
      {},
      "DRAUGHTING_MODEL('w'"},
     {"AViewWithoutACamera",
-     VIEWED("camera c", "view v ids=d"),
+     Viewed("camera c", "view v ids=d"),
      kAp242,
      {"Saved view (v) has no proper camera and was not exported"},
      {},
      "CAMERA_MODEL_D3"},
     {"ACameraAtAPositionThatIsNotFinite",
-     VIEWED("camera c nums=inf,0,100", "view v ids=c"),
+     Viewed("camera c nums=inf,0,100", "view v ids=c"),
      kAp242,
      {kNotFinite},
      "CARTESIAN_POINT('Origin',(0.,0.,10.))"},
     {"ACameraWithAViewHeightThatIsNotFinite",
-     VIEWED("camera c nums=0,0,100,0,0,-1,0,1,0,0,1,nan", "view v ids=c"),
+     Viewed("camera c nums=0,0,100,0,0,-1,0,1,0,0,1,nan", "view v ids=c"),
      kAp242,
      {kNotFinite},
      "PLANAR_BOX('view window',0.,0.,"},
@@ -156,7 +161,7 @@ const DegenerateStream kStreams[] = {
     // A view override places a body with its transform's z and x axes. The one mapped item left maps the part's shape
     // into its own draughting model.
     {"AViewOverrideWithParallelAxes",
-     VIEWED("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,1,0,0"),
+     Viewed("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,1,0,0"),
      kAp242,
      {"Override of (b) in saved view (v) has no proper axes and was not exported"},
      {},
@@ -164,7 +169,7 @@ const DegenerateStream kStreams[] = {
      "MAPPED_ITEM",
      1},
     {"AViewOverrideWithAnAxisThatIsNotFinite",
-     VIEWED("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,0,nan,1"),
+     Viewed("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,0,nan,1"),
      kAp242,
      {"Override of (b) in saved view (v) has no proper axes and was not exported"},
      {},
@@ -172,32 +177,32 @@ const DegenerateStream kStreams[] = {
      "MAPPED_ITEM",
      1},
     {"AViewOverrideWithATranslationThatIsNotFinite",
-     VIEWED("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,0,0,1,nan,2,3"),
+     Viewed("camera c", "view v ids=c flags=2 path=b nums=1,0,0,0,1,0,0,0,1,nan,2,3"),
      kAp242,
      {kNotFinite},
      "CARTESIAN_POINT('Origin',(0.,2.,3.))"},
 
     // An occurrence is placed by the transform's scaled z axis and its x axis.
     {"AnInstanceWithParallelAxes",
-     PLACED("instance i ref=p nums=1,0,0,0,1,0,1,0,0"),
+     Placed("instance i ref=p nums=1,0,0,0,1,0,1,0,0"),
      kAp214,
      {"Instance (i) has no proper axes and was not exported"},
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE"},
     {"AnInstanceScaledToNothing",
-     PLACED("instance i ref=p nums=1,0,0,0,1,0,0,0,1,0,0,0,0"),
+     Placed("instance i ref=p nums=1,0,0,0,1,0,0,0,1,0,0,0,0"),
      kAp214,
      {"Instance (i) has no proper axes and was not exported"},
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE"},
     {"AnInstanceWithAnAxisThatIsNotFinite",
-     PLACED("instance i ref=p nums=inf,0,0,0,1,0,0,0,1"),
+     Placed("instance i ref=p nums=inf,0,0,0,1,0,0,0,1"),
      kAp214,
      {"Instance (i) has no proper axes and was not exported"},
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE"},
     {"AnInstanceWithATranslationThatIsNotFinite",
-     PLACED("instance i ref=p nums=1,0,0,0,1,0,0,0,1,4,-inf,6"),
+     Placed("instance i ref=p nums=1,0,0,0,1,0,0,0,1,4,-inf,6"),
      kAp214,
      {kNotFinite},
      "CARTESIAN_POINT('',(4.,0.,6.))"},
@@ -211,10 +216,6 @@ const DegenerateStream kStreams[] = {
      "MAPPED_ITEM",
      1},
 };
-
-#undef IN_PART
-#undef VIEWED
-#undef PLACED
 
 INSTANTIATE_TEST_SUITE_P(Calls, DegenerateStreams, testing::ValuesIn(kStreams),
                          [](const auto& info) { return std::string(info.param.name); });
