@@ -75,6 +75,10 @@ void STEPExporter::ExportCoordSys(const ICoordSys& system) {
     if (!BeginLeaf(system)) return;
     const UnitVector x = system.XDirection();
     const UnitVector z = x.Cross(UnitVector(system.YDirection()));
+    if (!IsProperFrame(z, x)) {
+        ReportError("Coordinate system (" + system.Id().Str() + ") has no proper axes and was not exported");
+        return;
+    }
     const stp_axis2_placement_3d placement = MakeAxis2Placement3d(system.Origin(), z, x);
     StyleItems(RecordItems(system.Id(), {placement}), system.Styles(), system.IsVisible(), system.Name().ToUTF8());
 }

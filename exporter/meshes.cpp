@@ -26,6 +26,10 @@ public:
     std::vector<stp_tessellated_structured_item> Make() && {
         AddSegments();
         if (faces.empty()) AddStyleGroups();
+        if (fans.LeftOutImproperNormals()) {
+            exporter.ReportError("Polygon mesh (" + mesh.Id().Str() +
+                                 ") has no proper normals and was exported without them");
+        }
         return std::move(faces);
     }
 

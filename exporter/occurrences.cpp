@@ -7,11 +7,15 @@
 namespace corvane {
 namespace {
 
+/// Null, making nothing, when the transform's axes can't orient the child.
 stp_axis2_placement_3d MakeOccurrencePlacement(const Matrix3d* matrix) {
     const Transf transform = matrix ? matrix->CorvaneTransf() : Transf();
+    const Vector axis = transform.Scaling() * transform.Affine().Row(2);
+    const Vector ref = transform.Affine().Row(0);
+    if (!IsProperFrame(axis, ref)) return nullptr;
     return Create<stp_axis2_placement_3d>()
-        .axis(MakeDirection(transform.Scaling() * transform.Affine().Row(2)))
-        .ref_direction(MakeDirection(transform.Affine().Row(0)))
+        .axis(MakeDirection(axis))
+        .ref_direction(MakeDirection(ref))
         .location(MakeCartesianPoint(Position{} + transform.Translation()));
 }
 
@@ -62,6 +66,10 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
     }
 
     const stp_axis2_placement_3d placement = MakeOccurrencePlacement(instance.Transformation());
+    if (!placement) {
+        ReportError("Instance (" + instance.Id().Str() + ") has no proper axes and was not exported");
+        return;
+    }
     const auto occurrence = MakeOccurrence(instance.Name().ToUTF8(), *currentShape, *child);
     const auto relationship = PlaceChildShape(*currentShape, *child, occurrence, placement);
     currentShape->placed.push_back(child);

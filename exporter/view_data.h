@@ -55,6 +55,7 @@ private:
 
 /// A saved view, from its component's end step until the file is written.
 struct STEPViewData {
+    UTF8String viewId;
     UTF8String viewName;
     /// The product of the component that has the view; never null.
     STEPProductShapeData* owner = nullptr;

@@ -55,21 +55,37 @@ stp_view_volume MakeViewVolume(ProjectionKindEnum projection, double width, doub
         .view_window(window);
 }
 
-/// Null for a camera without a view height.
-stp_camera_model_d3 MakeCameraModel(const ICamera& camera, UnitTypeEnum targetUnit) {
+/// A camera's numbers in the unit of the component whose view shows it.
+struct CameraGeometry {
+    Position position;
+    Vector axis;
+    Vector ref;
+    double width = 0;
+    double height = 0;
+    double distance = 0;
+};
+
+/// Nothing for a camera without a view height.
+std::optional<CameraGeometry> ReadCamera(const ICamera& camera, UnitTypeEnum targetUnit) {
     const std::optional<double> viewHeight = Specified(camera, &ICamera::ViewHeight);
-    if (!viewHeight) return nullptr;
+    if (!viewHeight) return std::nullopt;
     const UnitTypeEnum unit = Specified(camera, &ICamera::LengthUnit).value_or(targetUnit);
     const double scale = UnitUtil::ScaleFactorToCM(unit) / UnitUtil::ScaleFactorToCM(targetUnit);
     const double height = *viewHeight * scale;
-    const double width = Specified(camera, &ICamera::AspectRatio).value_or(1) * height;
-    const double distance = Specified(camera, &ICamera::ViewPlaneDistance).value_or(0) * scale;
-
     const Vector axis = camera.Direction();
+    return CameraGeometry{camera.Position() * scale,
+                          axis,
+                          camera.UpVector().Cross(axis).Normalized(),
+                          Specified(camera, &ICamera::AspectRatio).value_or(1) * height,
+                          height,
+                          Specified(camera, &ICamera::ViewPlaneDistance).value_or(0) * scale};
+}
+
+stp_camera_model_d3 MakeCameraModel(const ICamera& camera, const CameraGeometry& geometry) {
     const stp_axis2_placement_3d reference =
-        MakeAxis2Placement3d(camera.Position() * scale, axis, camera.UpVector().Cross(axis).Normalized())
-            .name("view reference");
-    const stp_view_volume volume = MakeViewVolume(camera.ProjectionKind(), width, height, distance);
+        MakeAxis2Placement3d(geometry.position, geometry.axis, geometry.ref).name("view reference");
+    const stp_view_volume volume =
+        MakeViewVolume(camera.ProjectionKind(), geometry.width, geometry.height, geometry.distance);
     return Create<stp_camera_model_d3>()
         .name(camera.Name().ToUTF8())
         .view_reference_system(reference)
@@ -90,7 +106,11 @@ void STEPExporter::ExportView(const IView& view) {
     if (ownerId != viewOwners.end()) data.owner = FindProductData(ownerId->second);
     if (!data.owner) return;
     data.cameraModels = CollectViewCameras(view.CameraIds(), data.owner->lengthUnit);
-    if (data.cameraModels.empty()) return;
+    if (data.cameraModels.empty()) {
+        ReportError("Saved view (" + view.Id().Str() + ") has no proper camera and was not exported");
+        return;
+    }
+    data.viewId = view.Id();
     data.viewName = view.Name().ToUTF8();
     data.isActive = view.IsActive();
     CollectViewContent(data, view);
@@ -100,7 +120,14 @@ void STEPExporter::ExportView(const IView& view) {
 void STEPExporter::ExportCamera(const ICamera& camera, UnitTypeEnum targetUnit) {
     const UTF8String id = camera.Id();
     if (objectItems.Contains(id)) return;
-    if (const stp_camera_model_d3 model = MakeCameraModel(camera, targetUnit)) RecordItems(id, {model});
+    const std::optional<CameraGeometry> geometry = ReadCamera(camera, targetUnit);
+    if (!geometry) return;
+    if (IsProperFrame(geometry->axis, geometry->ref)) {
+        RecordItems(id, {MakeCameraModel(camera, *geometry)});
+        return;
+    }
+    ReportError("Camera (" + id.Str() + ") has no proper axes and was not exported");
+    RecordItems(id, {});  // So that the next view that names it is not told again.
 }
 
 std::vector<stp_camera_model_d3> STEPExporter::CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit) {
@@ -133,18 +160,33 @@ void STEPExporter::CollectViewContent(STEPViewData& data, const IView& view) con
 void STEPExporter::AddViewChild(STEPViewData& data, const UTF8String& id, const ViewOverrideEntry& entry) const {
     using enum ViewOverrideKind;
     if (const STEPInstanceEntry* instance = hierarchy.FindInstanceEntry(id)) {
-        // Other occurrences may share the representation, so a hidden one is hidden by an override of its own.
-        if (const STEPProductShapeData* child = FindProductData(instance->childId)) {
+        // Other occurrences may share the representation, so a hidden one is hidden by an override of its own. An
+        // instance that was not exported has no occurrence to show.
+        const STEPProductShapeData* child = instance->relationship ? FindProductData(instance->childId) : nullptr;
+        if (child) {
             data.overrides.Shared(kComponents, entry.styleIds, entry.transform)
                 .representations.push_back(child->mainRepresentation);
         }
         return;
     }
     if (!entry.visible) return;
+    // The geometry is mapped with the transform's z and x axes, so they must be able to orient it.
+    const Matrix& axes = entry.transform.CorvaneTransf().Affine();
+    const bool placeable = IsProperFrame(axes.Row(2), axes.Row(0));
+    bool leftOut = false;
     for (const stp_representation_item item : GetObjectItems(id)) {
         const std::optional<ViewOverrideKind> kind = ClassifyViewItem(item);
-        if (kind == kAnnotations) data.overrides.Shared(kAnnotations, {}, {}).items.push_back(item);
-        if (kind == kGeometry) data.overrides.Shared(kGeometry, entry.styleIds, entry.transform).items.push_back(item);
+        if (kind == kAnnotations) {
+            data.overrides.Shared(kAnnotations, {}, {}).items.push_back(item);
+        } else if (kind == kGeometry && !placeable) {
+            leftOut = true;
+        } else if (kind == kGeometry) {
+            data.overrides.Shared(kGeometry, entry.styleIds, entry.transform).items.push_back(item);
+        }
+    }
+    if (leftOut) {
+        ReportError("Override of (" + id.Str() + ") in saved view (" + data.viewId.Str() +
+                    ") has no proper axes and was not exported");
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/placements.h"
+
 namespace corvane {
 namespace {
 
@@ -32,11 +34,15 @@ template <class Entity>
 void MeshFans::Finish(Entity entity) {
     entity.pnmax(static_cast<int>(pnindex.size()));
     entity.pnindex(pnindex);
-    // All or none: a list that skips a point would give the normals after it to the wrong points.
-    if (normals.size() == 1 || normals.size() == pnindex.size()) entity.normals(normals);
+    // All or none: a list that skips a point would give the normals after it to the wrong points, and a reader would
+    // give a point without a proper normal a wrong one.
+    const bool counted = normals.size() == 1 || normals.size() == pnindex.size();
+    if (counted && !improperNormal) entity.normals(normals);
+    leftOutImproperNormals = leftOutImproperNormals || (counted && improperNormal);
     for (const int number : pnindex) places[static_cast<std::size_t>(number - 1)] = kUnused;
     pnindex.clear();
     normals.clear();
+    improperNormal = false;
 }
 
 void MeshFans::Fill(stp_complex_triangulated_surface_set set) {
@@ -83,6 +89,7 @@ int MeshFans::PlaceOf(const MeshPolygon& polygon, std::uint32_t corner) {
 void MeshFans::AddNormal(std::uint32_t normalIndex) {
     if (normalIndex >= normalCount || (normalCount == 1 && !normals.empty())) return;
     const Vector normal = mesh.NormalAt(normalIndex);
+    improperNormal = improperNormal || !IsProperDirection(normal);
     normals.push_back({normal.x, normal.y, normal.z});
 }
 

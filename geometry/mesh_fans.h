@@ -19,6 +19,8 @@ stp_coordinates_list MakeMeshCoordinates(rose::Text name, const IPolygonMesh& me
 /// - A polygon is left out if the mesh doesn't give it, or if it has fewer than three corners or an unknown vertex.
 /// - A point has the normal of the first corner that uses it, and the only normal of a mesh is written once. Normals
 ///   that are neither one nor one for each point are left out, since a reader would give them to the wrong points.
+/// - A face's normals are written all or none: one that is zero or not finite would leave points without a normal, so
+///   the face gets none.
 class MeshFans {
 public:
     explicit MeshFans(const IPolygonMesh& mesh);
@@ -26,6 +28,9 @@ public:
     /// With every polygon of the mesh.
     void Fill(stp_complex_triangulated_surface_set set);
     void Fill(stp_complex_triangulated_face face, const PolygonIndexSet& polygons);
+
+    /// Whether a `Fill` so far left out normals because one of them was zero or not finite.
+    bool LeftOutImproperNormals() const { return leftOutImproperNormals; }
 
 private:
     using Fans = rose::Aggregate<rose::List<rose::Integer>>;
@@ -48,6 +53,8 @@ private:
     std::vector<int> places;
     std::vector<int> pnindex;
     std::vector<rose::Triple> normals;
+    bool improperNormal = false;
+    bool leftOutImproperNormals = false;
     std::vector<int> fan;
 };
 
