@@ -100,9 +100,14 @@ void STEPExporter::ResolveDeferredReferences() {
         stp_representation found = reference.viaItemMap ? FirstRepresentation(reference.candidates, inItemMap)
                                                         : FirstRepresentation(reference.candidates, inGroups);
         if (!found) found = FirstRepresentation(reference.lastResorts, inGroups);
-        if (!found) unresolved.push_back(&reference);
-        reference.entity.used_representation(found);
+        if (found) {
+            reference.entity.used_representation(found);
+        } else {
+            unresolved.push_back(&reference);
+        }
     }
+    // The holder of the named object, and a geometric set that holds it, are the last resort: a body that a part
+    // places only within a set is linked all the same.
     if (!unresolved.empty()) ResolveThroughGeometricSets(unresolved);
 }
 
@@ -122,7 +127,14 @@ void STEPExporter::ResolveThroughGeometricSets(const std::vector<const PendingRe
     }
     const auto inSets = [&](stp_representation_item item) { return wanted.at(item); };
     for (const PendingReference* reference : references) {
-        reference->entity.used_representation(FirstRepresentation(reference->lastResorts, inSets));
+        if (const stp_representation found = FirstRepresentation(reference->lastResorts, inSets)) {
+            reference->entity.used_representation(found);
+            continue;
+        }
+        // A usage must name its representation, and nothing refers to a usage.
+        design.discard(reference->entity);
+        ReportError("Shape aspect (" + reference->pmiId.Str() +
+                    ") refers to geometry that lies in no representation; its link to the geometry was not exported");
     }
 }
 

@@ -23,7 +23,7 @@ ItemList IdentifiedItems(const STEPSemanticPMIExporter& manager, const pmi::Shap
 /// The items of one object are placed together, so its first item stands for them all.
 PendingReference ReferenceFor(stp_item_identified_representation_usage usage, const STEPSemanticPMIExporter& manager,
                               const pmi::ShapeAspect& aspect) {
-    PendingReference reference{usage, {}, manager.IsComponentPathTarget(aspect.Id()), {}};
+    PendingReference reference{usage, {}, manager.IsComponentPathTarget(aspect.Id()), {}, aspect.Id()};
     for (std::size_t i = 0; i < aspect.CountItems(); ++i) {
         const pmi::PathWithSubEntId& item = aspect.ItemAt(i);
         const ItemSpan anchors = manager.FindItemsForPath(item, true);
