@@ -1,3 +1,4 @@
+#include <string_view>
 #include <vector>
 
 #include "corvane/pmi_center_of_symmetry.h"
@@ -10,6 +11,9 @@ namespace corvane {
 namespace {
 
 using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
+
+constexpr std::string_view kTargetOrientationIsDegenerate =
+    "Orientation of datum target (%PMIID%) is degenerate; its parameters are not exported!";
 
 ItemList IdentifiedItems(const STEPSemanticPMIExporter& manager, const pmi::ShapeAspect& aspect) {
     ItemList items;
@@ -101,9 +105,18 @@ void ExportTargetParameters(stp_shape_aspect entity, const pmi::DatumTarget& tar
 
 }  // namespace
 
+bool PlacesAFrame(const Matrix3d& matrix) {
+    const Matrix& axes = matrix.CorvaneTransf().Affine();
+    return IsProperFrame(axes.Row(2), axes.Row(0));
+}
+
 void STEPPMIBaseExporter::ExportShapeAspectDetails(stp_shape_aspect entity, const pmi::ShapeAspect& aspect) const {
     if (const auto* target = dynamic_cast<const pmi::DatumTarget*>(&aspect)) {
-        if (target->DatumTargetType() != TargetType::kArea) {
+        // An area is placed by its geometry alone.
+        const bool placed = target->DatumTargetType() != TargetType::kArea;
+        if (placed && !PlacesAFrame(target->Orientation())) {
+            manager.ReportPMIWarning(kTargetOrientationIsDegenerate, *target);
+        } else if (placed) {
             ExportTargetParameters(entity, *target, manager.CurrentRepresentationContext());
         }
         ExportTargetFeature(entity, *target);
