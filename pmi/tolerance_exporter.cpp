@@ -187,6 +187,8 @@ RoseObject STEPGeometricToleranceExporter::Export() {
 }
 
 bool STEPGeometricToleranceExporter::CanExport() const {
+    // Known before any part is made, so that a tolerance of no known kind leaves nothing behind.
+    if (KindFlags(tolerance) == 0) return false;
     const auto magnitude = Specified(tolerance, &pmi::GeometricTolerance::Magnitude);
     if (magnitude && MeasureUnitCategory(magnitude->Unit()) != UnitCategory::kLength) return false;
     const auto* withDatums = dynamic_cast<const pmi::GeometricToleranceWithDatumReference*>(&tolerance);
