@@ -115,6 +115,7 @@ stp_datum_reference_compartment ExportCommonDatum(const STEPSemanticPMIExporter&
         return MakeCompartment(manager, *members.front().first, members.front().second);
     }
     std::vector<stp_datum_reference_element> elements;
+    elements.reserve(members.size());
     for (const auto& [reference, datum] : members) {
         elements.push_back(MakeDatumReference<stp_datum_reference_element>(
             manager.CurrentProductDefinitionShape(), datum, ExportDatumReferenceModifiers(*reference)));
