@@ -159,6 +159,7 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     const STEPExporter& exporter = manager.Owner();
     const IdSet& path = object.Location();
     const auto isMissing = [&](const UTF8String& id) { return !exporter.FindNextAssemblyUsageOccurrence(id); };
+    // The designator lists an occurrence for each step of the path, and designates a target, so it needs them all.
     if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
