@@ -92,7 +92,6 @@ stp_representation STEPExporter::FindRepresentationOfItem(stp_representation_ite
     return owner ? owner->RepresentationOfItem(item) : nullptr;
 }
 
-/// Failing its candidates, a usage takes the representation of the body or set that holds its item, as it needs one.
 void STEPExporter::ResolveDeferredReferences() {
     const auto inItemMap = [this](stp_representation_item item) { return FindItemRepresentation(item); };
     const auto inGroups = [this](stp_representation_item item) { return FindRepresentationOfItem(item); };
@@ -101,9 +100,14 @@ void STEPExporter::ResolveDeferredReferences() {
         stp_representation found = reference.viaItemMap ? FirstRepresentation(reference.candidates, inItemMap)
                                                         : FirstRepresentation(reference.candidates, inGroups);
         if (!found) found = FirstRepresentation(reference.lastResorts, inGroups);
-        if (!found) unresolved.push_back(&reference);
-        reference.entity.used_representation(found);
+        if (found) {
+            reference.entity.used_representation(found);
+        } else {
+            unresolved.push_back(&reference);
+        }
     }
+    // Failing its candidates, a usage takes the representation of the holder of the named object, or of a geometric
+    // set that holds it, as it needs one: a body that a part places only within a set is linked all the same.
     if (!unresolved.empty()) ResolveThroughGeometricSets(unresolved);
 }
 
@@ -123,7 +127,14 @@ void STEPExporter::ResolveThroughGeometricSets(const std::vector<const PendingRe
     }
     const auto inSets = [&](stp_representation_item item) { return wanted.at(item); };
     for (const PendingReference* reference : references) {
-        reference->entity.used_representation(FirstRepresentation(reference->lastResorts, inSets));
+        if (const stp_representation found = FirstRepresentation(reference->lastResorts, inSets)) {
+            reference->entity.used_representation(found);
+            continue;
+        }
+        // A usage must name its representation, and nothing refers to a usage.
+        design.discard(reference->entity);
+        ReportError("Shape aspect (" + reference->pmiId.Str() +
+                    ") refers to geometry that lies in no representation; its link to the geometry was not exported");
     }
 }
 

@@ -57,6 +57,9 @@ struct PendingReference {
     bool viaItemMap;
     /// Asked when no candidate decides: items that lie in a product's groups, or in a set that does.
     ItemList lastResorts;
+    /// The shape aspect whose geometry the usage names. A usage that finds no representation is left out, and the
+    /// host is told of the aspect.
+    UTF8String pmiId;
 };
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include "corvane/pmi_datums.h"
 #include "corvane/pmi_measures.h"
+#include "corvane/transform.h"
 #include "pmi/semantic_pmi_exporter.h"
 #include "step/schema.h"
 
@@ -17,6 +18,9 @@ UnitCategory MeasureUnitCategory(UnitTypeEnum unit);
 /// Each fills the value and the unit.
 void SetLengthMeasure(stp_measure_with_unit target, const pmi::Measure& measure);
 void SetPlaneAngleMeasure(stp_measure_with_unit target, const pmi::Measure& measure);
+
+/// Whether the matrix's z and x axes can place an `axis2_placement_3d` (`MakeAxis2Placement3dFromMatrix`).
+bool PlacesAFrame(const Matrix3d& matrix);
 
 /// Whether the value and the limits, as far as they are given, are lengths or angles in one unit.
 bool IsValidMeasureWithTolerance(const pmi::MeasureWithTolerance& value);
@@ -57,8 +61,10 @@ protected:
     /// The items of a dimension's value, which must be valid, without its tolerance.
     ItemList CreateDimensionValueItems(const pmi::MeasureWithTolerance& value) const;
 
-    /// The caller sets its `toleranced_dimension`.
-    stp_plus_minus_tolerance CreatePlusMinusTolerance(const pmi::PlusMinusTolerance& tolerance) const;
+    /// The caller sets its `toleranced_dimension`. Null, and a warning on the dimension is posted, when the tolerance
+    /// has no range that can be written.
+    stp_plus_minus_tolerance CreatePlusMinusTolerance(const pmi::PlusMinusTolerance& tolerance,
+                                                      const pmi::PMIBase& dimension) const;
 
     // Geometry links (geometry_links.cpp)
 

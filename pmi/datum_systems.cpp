@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pmi/base_exporter.h"
@@ -10,6 +12,9 @@ namespace {
 
 using SimpleModifierType = pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum;
 using ValueModifierType = pmi::DatumRefModifierWithValue::DatumRefModifierTypeEnum;
+
+constexpr std::string_view kCommonDatumOfOne =
+    "Common datum of geometric tolerance (%PMIID%) has only one datum that is exported; it is referenced alone!";
 
 std::optional<stp_simple_datum_reference_modifier> ToSTEPSimpleDatumReferenceModifier(SimpleModifierType type) {
     using enum pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum;
@@ -83,39 +88,53 @@ Reference MakeDatumReference(stp_product_definition_shape shape, const stp_datum
     return Create<Reference>().name("").of_shape(shape).product_definitional(false).base(base).modifiers(modifiers);
 }
 
-/// The datum must have been exported.
-stp_datum_reference_element ExportDatumReferenceElement(const STEPSemanticPMIExporter& manager,
-                                                        const pmi::DatumReferenceSingle& reference) {
-    const auto datum = As<stp_datum>(manager.FindExportedPMI(reference.ReferencedDatumId()));
-    if (!datum) return nullptr;
-    return MakeDatumReference<stp_datum_reference_element>(manager.CurrentProductDefinitionShape(), datum,
-                                                           ExportDatumReferenceModifiers(reference));
+/// The datum of a member of a common datum, which must have been exported; null when it was not.
+stp_datum ExportedDatum(const STEPSemanticPMIExporter& manager, const pmi::DatumReferenceSingle& reference) {
+    return As<stp_datum>(manager.FindExportedPMI(reference.ReferencedDatumId()));
 }
 
+stp_datum_reference_compartment MakeCompartment(const STEPSemanticPMIExporter& manager,
+                                                const pmi::DatumReferenceSingle& reference, stp_datum datum) {
+    return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(), datum,
+                                                               ExportDatumReferenceModifiers(reference));
+}
+
+/// A common datum lists two datums at least; when only one of them was exported, it is the compartment's base as a
+/// single datum, and the host is told.
 stp_datum_reference_compartment ExportCommonDatum(const STEPSemanticPMIExporter& manager,
-                                                  const pmi::DatumReferenceMultiple& common) {
-    std::vector<stp_datum_reference_element> elements;
+                                                  const pmi::DatumReferenceMultiple& common,
+                                                  const pmi::PMIBase& tolerance) {
+    std::vector<std::pair<const pmi::DatumReferenceSingle*, stp_datum>> members;
     for (std::size_t i = 0; i < common.CountReferences(); ++i) {
-        if (const auto element = ExportDatumReferenceElement(manager, *common.ReferenceAt(i)))
-            elements.push_back(element);
+        const pmi::DatumReferenceSingle* single = common.ReferenceAt(i);
+        if (const auto datum = ExportedDatum(manager, *single)) members.emplace_back(single, datum);
     }
-    if (elements.empty()) return nullptr;
+    if (members.empty()) return nullptr;
+    if (members.size() == 1) {
+        manager.ReportPMIWarning(kCommonDatumOfOne, tolerance);
+        return MakeCompartment(manager, *members.front().first, members.front().second);
+    }
+    std::vector<stp_datum_reference_element> elements;
+    elements.reserve(members.size());
+    for (const auto& [reference, datum] : members) {
+        elements.push_back(MakeDatumReference<stp_datum_reference_element>(
+            manager.CurrentProductDefinitionShape(), datum, ExportDatumReferenceModifiers(*reference)));
+    }
     return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(),
                                                                stp_common_datum_list(elements));
 }
 
 /// Null for a reference that leads to no datum.
 stp_datum_reference_compartment ExportCompartment(STEPSemanticPMIExporter& manager,
-                                                  const pmi::DatumReferenceBase* reference) {
+                                                  const pmi::DatumReferenceBase* reference,
+                                                  const pmi::PMIBase& tolerance) {
     if (const auto* common = dynamic_cast<const pmi::DatumReferenceMultiple*>(reference)) {
-        return ExportCommonDatum(manager, *common);
+        return ExportCommonDatum(manager, *common, tolerance);
     }
     const auto* single = dynamic_cast<const pmi::DatumReferenceSingle*>(reference);
     if (!single) return nullptr;
     const auto datum = As<stp_datum>(manager.ExportPMIObject(single->ReferencedDatumId()));
-    if (!datum) return nullptr;
-    return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(), datum,
-                                                               ExportDatumReferenceModifiers(*single));
+    return datum ? MakeCompartment(manager, *single, datum) : nullptr;
 }
 
 }  // namespace
@@ -126,7 +145,7 @@ stp_datum_system STEPSemanticPMIExporter::ExportDatumSystem(
 
     std::vector<stp_datum_reference_compartment> compartments;
     for (std::size_t i = 0; i < std::min(tolerance.CountReferences(), kMaxDatumReferences); ++i) {
-        if (const auto compartment = ExportCompartment(*this, tolerance.ReferenceAt(i)))
+        if (const auto compartment = ExportCompartment(*this, tolerance.ReferenceAt(i), tolerance))
             compartments.push_back(compartment);
     }
     if (compartments.empty()) return nullptr;

@@ -13,6 +13,11 @@ namespace {
 using LocationType = pmi::DimensionalLocation::LinearDistanceSubtypeEnum;
 using SizeType = pmi::DimensionalSize::DimensionalSizeSubtypeEnum;
 
+constexpr std::string_view kUnknownAngleRelator =
+    "Known angle relator must be specified in order to export angular dimension (%PMIID%)!";
+constexpr std::string_view kOrientationIsDegenerate =
+    "Orientation of dimensional location (%PMIID%) is degenerate and is not exported!";
+
 std::string_view DimensionalLocationName(LocationType type) {
     switch (type) {
         case LocationType::kLinearDistance: return "linear distance";
@@ -58,12 +63,17 @@ std::optional<stp_angle_relator> ToSTEPAngleRelator(pmi::AngleRelatorTypeEnum re
     return std::nullopt;
 }
 
-/// An unknown relator leaves the angle selection unset.
+/// False for an angular dimension whose relator the schema has no word for; an angle must say which one it is.
+template <class Angular, class Dimension>
+bool HasKnownRelator(const Dimension& dimension) {
+    const auto* angular = dynamic_cast<const Angular*>(&dimension);
+    return !angular || ToSTEPAngleRelator(angular->AngleRelator()).has_value();
+}
+
+/// The relator must be known.
 template <class Angular>
 Angular CreateAngular(pmi::AngleRelatorTypeEnum relator) {
-    const auto angular = Create<Angular>();
-    if (const auto selection = ToSTEPAngleRelator(relator)) angular.angle_selection(*selection);
-    return angular;
+    return Create<Angular>().angle_selection(ToSTEPAngleRelator(relator).value());
 }
 
 stp_shape_aspect ExportAspect(STEPSemanticPMIExporter& manager, const UTF8String& pmiId) {
@@ -112,15 +122,20 @@ stp_shape_dimension_representation STEPDimensionExporter::CreateRepresentation(c
 
 void STEPDimensionExporter::AttachValue(stp_dimensional_characteristic dimension,
                                         stp_shape_dimension_representation representation,
-                                        const pmi::MeasureWithTolerance& value) const {
+                                        const pmi::MeasureWithTolerance& value, const pmi::PMIBase& object) const {
     Create<stp_dimensional_characteristic_representation>().dimension(dimension).representation(representation);
-    if (const auto tolerance = Specified(value, &pmi::MeasureWithTolerance::Tolerance)) {
-        CreatePlusMinusTolerance(*tolerance).toleranced_dimension(dimension);
+    const auto tolerance = Specified(value, &pmi::MeasureWithTolerance::Tolerance);
+    if (const auto entity = tolerance ? CreatePlusMinusTolerance(*tolerance, object) : nullptr) {
+        entity.toleranced_dimension(dimension);
     }
 }
 
 RoseObject STEPDimensionalLocationExporter::Export() {
     if (!IsValidMeasureWithTolerance(location.Value())) return nullptr;
+    if (!HasKnownRelator<pmi::AngularLocation>(location)) {
+        manager.ReportPMIWarning(kUnknownAngleRelator, location);
+        return nullptr;
+    }
     const stp_shape_aspect relating =
         ExportAspect(manager, relatingOverride.IsEmpty() ? location.RelatingTargetId() : relatingOverride);
     if (!relating) return nullptr;
@@ -133,7 +148,7 @@ RoseObject STEPDimensionalLocationExporter::Export() {
     dimension.description(location.Description().ToUTF8())
         .relating_shape_aspect(relating)
         .related_shape_aspect(related);
-    AttachValue(dimension, GetRepresentation(), location.Value());
+    AttachValue(dimension, GetRepresentation(), location.Value(), location);
     manager.AddIdAttribute(dimension, location.Id());
     return dimension;
 }
@@ -142,7 +157,11 @@ stp_shape_dimension_representation STEPDimensionalLocationExporter::GetRepresent
     if (const auto shared = manager.FindDimensionRepresentation(location.Id())) return shared;
     ItemList items = CreateDimensionValueItems(location.Value());
     if (const auto orientation = Specified(location, &pmi::DimensionalLocation::Orientation)) {
-        items.emplace_back(MakeAxis2Placement3dFromMatrix(*orientation).name("orientation"));
+        if (PlacesAFrame(*orientation)) {
+            items.emplace_back(MakeAxis2Placement3dFromMatrix(*orientation).name("orientation"));
+        } else {
+            manager.ReportPMIWarning(kOrientationIsDegenerate, location);
+        }
     }
     const stp_shape_dimension_representation representation = CreateRepresentation(items);
     if (!relatedOverride.IsEmpty()) manager.AddDimensionRepresentation(location.Id(), representation);
@@ -151,13 +170,17 @@ stp_shape_dimension_representation STEPDimensionalLocationExporter::GetRepresent
 
 RoseObject STEPDimensionalSizeExporter::Export() {
     if (!IsValidMeasureWithTolerance(size.Value())) return nullptr;
+    if (!HasKnownRelator<pmi::AngularSize>(size)) {
+        manager.ReportPMIWarning(kUnknownAngleRelator, size);
+        return nullptr;
+    }
     const stp_shape_aspect target = ExportAspect(manager, size.TargetId());
     if (!target) return nullptr;
     const stp_dimensional_size dimension = CreateSize(manager, size);
     if (!dimension) return nullptr;
 
     dimension.applies_to(target);
-    AttachValue(dimension, CreateRepresentation(CreateDimensionValueItems(size.Value())), size.Value());
+    AttachValue(dimension, CreateRepresentation(CreateDimensionValueItems(size.Value())), size.Value(), size);
     manager.AddIdAttribute(dimension, size.Id());
     return dimension;
 }

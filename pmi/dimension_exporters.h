@@ -15,8 +15,9 @@ protected:
     stp_shape_dimension_representation CreateRepresentation(const ItemList& items) const;
 
     /// Ties the dimension to the representation of its value, and writes the value's tolerance for it.
+    /// The warnings name the object.
     void AttachValue(stp_dimensional_characteristic dimension, stp_shape_dimension_representation representation,
-                     const pmi::MeasureWithTolerance& value) const;
+                     const pmi::MeasureWithTolerance& value, const pmi::PMIBase& object) const;
 };
 
 /// Writes a distance or an angle between two shape aspects. For a member of a pattern, an id that is not empty

@@ -14,6 +14,10 @@ using Qualifier = pmi::MeasureQualifierTypeEnum;
 using Modifier = pmi::MeasureModifierType2Enum;
 
 constexpr std::string_view kDimensionalNote = "dimensional note";
+constexpr std::string_view kBoundsAreNoMeasure =
+    "Length or angle unit is expected for PlusMinusTolerance::Bounds in dimension (%PMIID%)!";
+constexpr std::string_view kToleranceLacksRange =
+    "Plus/minus tolerance of dimension (%PMIID%) has neither bounds nor a complete tolerance class!";
 
 std::string_view MeasureQualifierName(Qualifier qualifier) {
     switch (qualifier) {
@@ -110,18 +114,28 @@ ItemList STEPPMIBaseExporter::CreateDimensionValueItems(const pmi::MeasureWithTo
     return items;
 }
 
-stp_plus_minus_tolerance STEPPMIBaseExporter::CreatePlusMinusTolerance(const pmi::PlusMinusTolerance& tolerance) const {
-    const auto result = Create<stp_plus_minus_tolerance>();
+stp_plus_minus_tolerance STEPPMIBaseExporter::CreatePlusMinusTolerance(const pmi::PlusMinusTolerance& tolerance,
+                                                                       const pmi::PMIBase& dimension) const {
     pmi::Measure lower;
     pmi::Measure upper;
     if (IsSpecified(tolerance.Bounds(lower, upper))) {
+        if (MeasureUnitCategory(lower.Unit()) == UnitCategory::kOther ||
+            MeasureUnitCategory(upper.Unit()) == UnitCategory::kOther) {
+            manager.ReportPMIWarning(kBoundsAreNoMeasure, dimension);
+            return nullptr;
+        }
+        const auto result = Create<stp_plus_minus_tolerance>();
         const stp_measure_with_unit upperBound = CreateQualifiedMeasure(upper, "upper bound");
         const stp_measure_with_unit lowerBound = CreateQualifiedMeasure(lower, "lower bound");
-        result.range(Create<stp_tolerance_value>().lower_bound(lowerBound).upper_bound(upperBound));
-    } else if (const auto toleranceClass = Specified(tolerance, &pmi::PlusMinusTolerance::ToleranceClass)) {
-        result.range(CreateLimitsAndFits(*toleranceClass));
+        return result.range(Create<stp_tolerance_value>().lower_bound(lowerBound).upper_bound(upperBound));
     }
-    return result;
+    const auto toleranceClass = Specified(tolerance, &pmi::PlusMinusTolerance::ToleranceClass);
+    const stp_limits_and_fits fit = toleranceClass ? CreateLimitsAndFits(*toleranceClass) : nullptr;
+    if (!fit) {
+        manager.ReportPMIWarning(kToleranceLacksRange, dimension);
+        return nullptr;
+    }
+    return Create<stp_plus_minus_tolerance>().range(fit);
 }
 
 }  // namespace corvane

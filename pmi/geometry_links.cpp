@@ -1,3 +1,4 @@
+#include <string_view>
 #include <vector>
 
 #include "corvane/pmi_center_of_symmetry.h"
@@ -11,6 +12,9 @@ namespace {
 
 using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
 
+constexpr std::string_view kTargetOrientationIsDegenerate =
+    "Orientation of datum target (%PMIID%) is degenerate; its parameters are not exported!";
+
 ItemList IdentifiedItems(const STEPSemanticPMIExporter& manager, const pmi::ShapeAspect& aspect) {
     ItemList items;
     for (std::size_t i = 0; i < aspect.CountItems(); ++i) {
@@ -23,7 +27,7 @@ ItemList IdentifiedItems(const STEPSemanticPMIExporter& manager, const pmi::Shap
 /// The items of one object are placed together, so its first item stands for them all.
 PendingReference ReferenceFor(stp_item_identified_representation_usage usage, const STEPSemanticPMIExporter& manager,
                               const pmi::ShapeAspect& aspect) {
-    PendingReference reference{usage, {}, manager.IsComponentPathTarget(aspect.Id()), {}};
+    PendingReference reference{usage, {}, manager.IsComponentPathTarget(aspect.Id()), {}, aspect.Id()};
     for (std::size_t i = 0; i < aspect.CountItems(); ++i) {
         const pmi::PathWithSubEntId& item = aspect.ItemAt(i);
         const ItemSpan anchors = manager.FindItemsForPath(item, true);
@@ -101,9 +105,18 @@ void ExportTargetParameters(stp_shape_aspect entity, const pmi::DatumTarget& tar
 
 }  // namespace
 
+bool PlacesAFrame(const Matrix3d& matrix) {
+    const Matrix& axes = matrix.CorvaneTransf().Affine();
+    return IsProperFrame(axes.Row(2), axes.Row(0));
+}
+
 void STEPPMIBaseExporter::ExportShapeAspectDetails(stp_shape_aspect entity, const pmi::ShapeAspect& aspect) const {
     if (const auto* target = dynamic_cast<const pmi::DatumTarget*>(&aspect)) {
-        if (target->DatumTargetType() != TargetType::kArea) {
+        // An area is placed by its geometry alone.
+        const bool placed = target->DatumTargetType() != TargetType::kArea;
+        if (placed && !PlacesAFrame(target->Orientation())) {
+            manager.ReportPMIWarning(kTargetOrientationIsDegenerate, *target);
+        } else if (placed) {
             ExportTargetParameters(entity, *target, manager.CurrentRepresentationContext());
         }
         ExportTargetFeature(entity, *target);

@@ -1,6 +1,7 @@
 #include "pmi/shape_aspect_exporter.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
@@ -10,6 +11,9 @@ namespace corvane {
 namespace {
 
 using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
+
+constexpr std::string_view kOffsetIsNoMeasure =
+    "Length or angle unit is expected for ParallelOffset::Offset in shape aspect (%PMIID%)!";
 
 const char* DatumTargetTypeName(TargetType type) {
     switch (type) {
@@ -113,6 +117,11 @@ stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeDerivedShapeAspect(const pmi::DerivedShapeAspect& derived) const {
+    const auto* parallel = AspectAs<pmi::ParallelOffset>();
+    if (parallel && MeasureUnitCategory(parallel->Offset().Unit()) == UnitCategory::kOther) {
+        manager.ReportPMIWarning(kOffsetIsNoMeasure, aspect);
+        return nullptr;
+    }
     const auto related = As<stp_shape_aspect>(manager.ExportPMIObject(derived.RelatedId()));
     if (!related) return nullptr;
     const stp_shape_aspect entity = CreateDerived();

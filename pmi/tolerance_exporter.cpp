@@ -36,6 +36,8 @@ constexpr std::string_view kProjectionIsNoLength =
     "Length unit is expected for ProjectedToleranceZone::ProjectedLength in geometric tolerance (%PMIID%)!";
 constexpr std::string_view kProjectionLacksLength =
     "Projected length of geometric tolerance with projected tolerance zone (%PMIID%) is not provided!";
+constexpr std::string_view kTargetIsNoFeature =
+    "Toleranced target of geometric tolerance (%PMIID%) must be a shape aspect or a dimension!";
 
 template <class Class>
 bool IsOf(const pmi::GeometricTolerance& tolerance) {
@@ -169,6 +171,10 @@ RoseObject STEPGeometricToleranceExporter::Export() {
     if (!CanExport()) return nullptr;
     const RoseObject target = manager.ExportPMIObject(tolerance.TolerancedId().Id());
     if (!target) return nullptr;
+    if (!ToleranceTarget(target)) {
+        manager.ReportPMIWarning(kTargetIsNoFeature, tolerance);
+        return nullptr;
+    }
     const Parts parts = CreateParts(target);
     if (!parts.datumSystem && RequiresDatum(tolerance)) return nullptr;
     const stp_geometric_tolerance entity = MakeTolerance(KindFlags(tolerance), parts);
@@ -181,6 +187,8 @@ RoseObject STEPGeometricToleranceExporter::Export() {
 }
 
 bool STEPGeometricToleranceExporter::CanExport() const {
+    // Known before any part is made, so that a tolerance of no known kind leaves nothing behind.
+    if (KindFlags(tolerance) == 0) return false;
     const auto magnitude = Specified(tolerance, &pmi::GeometricTolerance::Magnitude);
     if (magnitude && MeasureUnitCategory(magnitude->Unit()) != UnitCategory::kLength) return false;
     const auto* withDatums = dynamic_cast<const pmi::GeometricToleranceWithDatumReference*>(&tolerance);
@@ -232,11 +240,24 @@ void STEPGeometricToleranceExporter::CreateAreaUnit(Parts& parts) const {
     pmi::Measure first;
     pmi::Measure second;
     if (!IsSpecified(tolerance.AreaUnit(type, first, second))) return;
+    const bool rectangular = type == AreaUnitType::kRectangular;
+    const bool firstIsLength = IsLength(first, kFirstSizeIsNoLength);
+    const bool secondIsLength = !rectangular || IsLength(second, kSecondSizeIsNoLength);
+    if (rectangular && (!firstIsLength || !secondIsLength)) {
+        // A rectangle needs both of its sides, so the tolerance is written without an area unit.
+        manager.ReportPMIWarning(kRectangleLacksSize, tolerance);
+        return;
+    }
+    if (!firstIsLength) return;
     parts.areaType = ToSTEPAreaUnitType(type);
-    parts.unitSize = CreateLength(first, kFirstSizeIsNoLength);
-    if (type != AreaUnitType::kRectangular) return;
-    parts.secondUnitSize = CreateLength(second, kSecondSizeIsNoLength);
-    if (!parts.unitSize || !parts.secondUnitSize) manager.ReportPMIWarning(kRectangleLacksSize, tolerance);
+    parts.unitSize = CreateLength(first, {});
+    if (rectangular) parts.secondUnitSize = CreateLength(second, {});
+}
+
+bool STEPGeometricToleranceExporter::IsLength(const pmi::Measure& measure, std::string_view warning) const {
+    if (MeasureUnitCategory(measure.Unit()) == UnitCategory::kLength) return true;
+    manager.ReportPMIWarning(warning, tolerance);
+    return false;
 }
 
 stp_length_measure_with_unit STEPGeometricToleranceExporter::CreateLength(const std::optional<pmi::Measure>& measure,
@@ -284,10 +305,14 @@ stp_projected_zone_definition STEPGeometricToleranceExporter::MakeProjectedZone(
     const pmi::ProjectedToleranceZone& projection) const {
     const auto origin = As<stp_shape_aspect>(manager.ExportPMIObject(projection.ProjectionOriginId()));
     if (!origin) return nullptr;
-    const auto definition = Create<stp_projected_zone_definition>().projection_end(origin);
+    // The projected length is mandatory, so a projection without one is left out as one without an origin.
     const auto length = Specified(projection, &pmi::ProjectedToleranceZone::ProjectedLength);
-    if (!length) manager.ReportPMIWarning(kProjectionLacksLength, tolerance);
-    return definition.projected_length(CreateLength(length, kProjectionIsNoLength));
+    if (!length) {
+        manager.ReportPMIWarning(kProjectionLacksLength, tolerance);
+        return nullptr;
+    }
+    if (!IsLength(*length, kProjectionIsNoLength)) return nullptr;
+    return Create<stp_projected_zone_definition>().projection_end(origin).projected_length(CreateLength(length, {}));
 }
 
 void STEPGeometricToleranceExporter::RelateToParent(stp_geometric_tolerance entity) const {

@@ -30,12 +30,14 @@ private:
     /// Null without a measure, and with the warning for one that is no length.
     stp_length_measure_with_unit CreateLength(const std::optional<pmi::Measure>& measure,
                                               std::string_view warning) const;
+    /// False, and the warning is posted, for a measure that is no length.
+    bool IsLength(const pmi::Measure& measure, std::string_view warning) const;
     stp_geometric_tolerance MakeTolerance(unsigned kindFlags, const Parts& parts) const;
 
     void ExportZone(stp_geometric_tolerance entity) const;
     stp_tolerance_zone MakeToleranceZone(stp_geometric_tolerance entity,
                                          pmi::GeometricTolerance::ToleranceZoneFormTypeEnum form) const;
-    /// The caller sets its `zone`.
+    /// The caller sets its `zone`. Null for a projection without an origin, or without a length.
     stp_projected_zone_definition MakeProjectedZone(const pmi::ProjectedToleranceZone& projection) const;
 
     /// The segments of a composite frame are of one kind, and apply to one feature.

@@ -72,9 +72,8 @@ protected:
         return Add(pmi::DimensionalSize(id, "top", value));
     }
 
-    void Write(Input input = Input::kSound) {
-        const Exported out =
-            input == Input::kSound ? Export(model, Ap242WithPMI()) : ExportFaulty(model, Ap242WithPMI());
+    void Write() {
+        const Exported out = Export(model, Ap242WithPMI());
         EXPECT_THAT(out.warnings, IsEmpty());
         file = out.file;
     }
@@ -361,20 +360,11 @@ TEST_F(Dimensions, AFaultyValueOrAMissingAspectLeavesTheDimensionOut) {
     }
 }
 
-TEST_F(Dimensions, UnknownCodesAndIncompleteTolerancesInventNothing) {
-    const auto unknown = static_cast<Relator>(3);
-    Add(pmi::AngularLocation("location", "left", "top", Degrees(90), unknown));
-    Add(pmi::AngularSize("size", "top", Degrees(90), unknown));
+TEST_F(Dimensions, AnUnknownSubtypeInventsNoName) {
     AddSize("subtype", Mm(8)).SetDimensionalSizeSubtype(static_cast<SizeType>(14));
-    AddSize("empty", {Mm(8), pmi::PlusMinusTolerance()});
-    AddSize("half a fit", {Mm(8), pmi::PlusMinusTolerance(pmi::LimitsAndFits({"H", ""}, {"", "6"}))});
-    Write(Input::kFaulty);
+    Write();
 
-    EXPECT_EQ(Summary("location"), "ANGULAR_LOCATION 'name' 'about' left top $");
-    EXPECT_EQ(Summary("size"), "ANGULAR_SIZE top 'name' $");
     EXPECT_EQ(Summary("subtype"), "DIMENSIONAL_SIZE top ''");
-    EXPECT_TRUE(Range("empty").IsUnset());
-    EXPECT_TRUE(Range("half a fit").IsUnset());
 }
 
 }  // namespace

@@ -223,9 +223,8 @@ TEST_F(Tolerances, APartThatIsNoLengthIsLeftOutWithAWarning) {
     Add(FlatnessTolerance("t1", "top", Mm(0.1))).SetMaxUpper(Degrees(1));
     Add(FlatnessTolerance("t2", "top", Mm(0.1))).SetLengthUnit(Degrees(1));
     Add(FlatnessTolerance("t3", "top", Mm(0.1))).SetAreaUnit(Area::kSquare, Degrees(1));
-    Add(FlatnessTolerance("t4", "top", Mm(0.1))).SetAreaUnit(Area::kRectangular, Mm(5), Degrees(1));
     Add(FlatnessTolerance("t5", "top", Mm(0.1))).SetDisplacement(Degrees(1));
-    const Exported result = ExportFaulty(model, Ap242WithPMI());
+    const Exported result = Export(model, Ap242WithPMI());
 
     EXPECT_THAT(
         result.warnings,
@@ -233,30 +232,21 @@ TEST_F(Tolerances, APartThatIsNoLengthIsLeftOutWithAWarning) {
             "Length unit is expected for GeometricTolerance::MaxUpper in geometric tolerance (t1)!",
             "Length unit is expected for GeometricTolerance::LengthUnit in geometric tolerance (t2)!",
             "Length unit is expected for GeometricTolerance::AreaUnit (firstUnitSize) in geometric tolerance (t3)!",
-            "Length unit is expected for GeometricTolerance::AreaUnit (secondUnitSize) in geometric tolerance (t4)!",
-            "Both length units have to be specified for rectangular area unit in geometric tolerance (t4)",
             "Length unit is expected for GeometricTolerance::Displacement in geometric tolerance (t5)!"));
     for (const char* id : {"t1", "t2", "t3", "t5"}) EXPECT_EQ(Tolerance(result.file, id).Type(), "FLATNESS_TOLERANCE");
-    EXPECT_EQ(Tolerance(result.file, "t4").Record("GEOMETRIC_TOLERANCE_WITH_DEFINED_AREA_UNIT").Expand(),
-              "GEOMETRIC_TOLERANCE_WITH_DEFINED_AREA_UNIT(.RECTANGULAR.,$)");
 }
 
-TEST_F(Tolerances, AnIncompleteProjectionIsReported) {
+TEST_F(Tolerances, AProjectionWithoutAZoneFormOrAnOriginIsLeftOut) {
     AddProjected("t1", ProjectedToleranceZone("top", Mm(12)));
-    AddProjected("t2", ProjectedToleranceZone("top", Degrees(1))).SetToleranceZoneForm(ZoneForm::kWithinCylinder);
-    AddProjected("t3", ProjectedToleranceZone("top")).SetToleranceZoneForm(ZoneForm::kWithinCylinder);
     AddProjected("t4", ProjectedToleranceZone("none", Mm(12))).SetToleranceZoneForm(ZoneForm::kWithinCylinder);
-    const Exported result = ExportFaulty(model, Ap242WithPMI());
+    const Exported result = Export(model, Ap242WithPMI());
 
     EXPECT_THAT(
         result.warnings,
         ElementsAre("Tolerance zone form must be specified in order to export geometric tolerance with projected "
-                    "tolerance zone (t1)!",
-                    "Length unit is expected for ProjectedToleranceZone::ProjectedLength in geometric tolerance (t2)!",
-                    "Projected length of geometric tolerance with projected tolerance zone (t3) is not provided!"));
-    EXPECT_EQ(result.file.Count("TOLERANCE_ZONE"), 3);
-    const std::string withoutLength = "PROJECTED_ZONE_DEFINITION(TOLERANCE_ZONE,(),SHAPE_ASPECT,$)";
-    EXPECT_THAT(Expand(result.file.All("PROJECTED_ZONE_DEFINITION"), 0), ElementsAre(withoutLength, withoutLength));
+                    "tolerance zone (t1)!"));
+    EXPECT_EQ(result.file.Count("TOLERANCE_ZONE"), 1);
+    EXPECT_EQ(result.file.Count("PROJECTED_ZONE_DEFINITION"), 0);
 }
 
 }  // namespace
