@@ -19,6 +19,11 @@ stp_presentation_style_assignment MakePlaneStyle(const UTF8String& name) {
     return Create<stp_presentation_style_assignment>().styles({style});
 }
 
+bool HasProperFrame(const IWorkPlane& workPlane) {
+    const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection);
+    return xDirection ? IsProperFrame(workPlane.Normal(), *xDirection) : IsProperDirection(workPlane.Normal());
+}
+
 stp_plane MakePlane(const IWorkPlane& workPlane) {
     const auto placement = Create<stp_axis2_placement_3d>();
     if (const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection)) {
@@ -43,6 +48,12 @@ IsValueSpecifiedEnum CalloutSnapshot::AnnotationPlaneId(UTF8String& planeId) con
 }
 
 void STEPCalloutExporter::Visit(IWorkPlane* workPlane) {
+    // The callout is then drawn straight into its model, as one without a plane.
+    if (!HasProperFrame(*workPlane)) {
+        exporter.ReportError("Annotation callout (" + Id().Str() + ") has a work plane (" + workPlane->Id().Str() +
+                             ") without a proper frame; the plane was left out");
+        return;
+    }
     exporter.ExportCalloutWorkPlane(*workPlane);
 }
 
@@ -85,17 +96,24 @@ std::vector<stp_annotation_occurrence> STEPCalloutExporter::ChildOccurrences() c
     return occurrences;
 }
 
-stp_draughting_callout STEPCalloutExporter::MakeDraughtingCallout() {
+CalloutDrawing STEPCalloutExporter::MakeDrawing(bool holdsFillAreas) {
     std::vector<stp_annotation_occurrence> occurrences = ChildOccurrences();
+    CalloutDrawing drawing;
     // The plane of a work plane among the children is an occurrence too, but can't be part of the contents.
     std::vector<stp_draughting_callout_element> contents;
     for (const stp_annotation_occurrence occurrence : occurrences) {
-        if (const auto element = As<stp_draughting_callout_element>(occurrence)) contents.push_back(element);
+        const auto fillArea = As<stp_annotation_fill_area_occurrence>(occurrence);
+        if (fillArea && !holdsFillAreas) {
+            drawing.beside.push_back(fillArea);
+        } else if (const auto element = As<stp_draughting_callout_element>(occurrence)) {
+            contents.push_back(element);
+        }
     }
-    if (contents.empty()) return nullptr;
+    if (contents.empty()) return drawing;
     exporter.RegisterCalloutOccurrences(Id(), std::move(occurrences));
     exporter.NoteDraughtingCallout();
-    return Create<stp_draughting_callout>().name(Name().ToUTF8()).contents(contents);
+    drawing.callout = Create<stp_draughting_callout>().name(Name().ToUTF8()).contents(contents);
+    return drawing;
 }
 
 }  // namespace corvane
