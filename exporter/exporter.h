@@ -187,10 +187,9 @@ public:
     static void ConsumeObjectInCallout(STEPCalloutExporter& callout, IObject& leaf);
     static void ConsumeObjectInCalloutElement(STEPCalloutElementExporter& element, IObject& leaf);
 
-    /// Each records its items under the leaf's id, unless that id has items already. False for a mesh that can't be
-    /// drawn.
+    /// Each records its items under the leaf's id, unless that id has items already.
     void ExportCalloutCurve(STEPCalloutElementExporter& element, const ICurve& curve);
-    bool ExportCalloutPolygonMesh(const IPolygonMesh& mesh);
+    void ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh);
     void ExportCalloutWorkPlane(const IWorkPlane& workPlane);
 
     /// Records the element's annotation occurrences under its id, and deletes it.

@@ -46,7 +46,7 @@ void STEPCalloutElementExporter::Visit(IPolygonMesh* mesh) {
     hasMesh = true;
     if (presentationOption != Option::kTessellated && presentationOption != Option::kMixed) return;
     presentationMode |= kTessellated;
-    if (!exporter.ExportCalloutPolygonMesh(*mesh)) incomplete = true;
+    exporter.ExportCalloutPolygonMesh(*this, *mesh);
 }
 
 void STEPCalloutElementExporter::Visit(ICurve* curve) {
@@ -111,6 +111,7 @@ ItemList STEPCalloutElementExporter::ExportCurve(const ICurve& curve) {
 
 ItemList STEPCalloutElementExporter::ExportMesh(const IPolygonMesh& mesh) {
     const stp_complex_triangulated_surface_set set = MakeTriangulatedSurfaceSet(mesh);
+    if (!set || set.triangle_fans().size() < mesh.CountPolygons()) incomplete = true;
     return set ? ItemList{set} : ItemList();
 }
 

@@ -35,7 +35,8 @@ public:
     /// The curve's items in the element's present mode; empty when it has none. A segment that can't be drawn leaves
     /// the element incomplete.
     ItemList ExportCurve(const ICurve& curve);
-    static ItemList ExportMesh(const IPolygonMesh& mesh);
+    /// A mesh that can't be drawn, or only without some of its polygons, leaves the element incomplete.
+    ItemList ExportMesh(const IPolygonMesh& mesh);
 
     /// Takes those items of one child that the mode can draw.
     void AddExportedItems(ItemSpan items);

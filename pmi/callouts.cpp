@@ -42,9 +42,8 @@ void STEPExporter::ExportCalloutCurve(STEPCalloutElementExporter& element, const
     if (!objectItems.Contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
 }
 
-bool STEPExporter::ExportCalloutPolygonMesh(const IPolygonMesh& mesh) {
-    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), STEPCalloutElementExporter::ExportMesh(mesh));
-    return objectItems.Contains(mesh.Id());
+void STEPExporter::ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh) {
+    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), element.ExportMesh(mesh));
 }
 
 void STEPExporter::ExportCalloutWorkPlane(const IWorkPlane& workPlane) {
