@@ -190,7 +190,8 @@ public:
     /// Each records its items under the leaf's id, unless that id has items already.
     void ExportCalloutCurve(STEPCalloutElementExporter& element, const ICurve& curve);
     void ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh);
-    void ExportCalloutWorkPlane(const IWorkPlane& workPlane);
+    /// A work plane without a proper frame makes no plane, and the host is told.
+    void ExportCalloutWorkPlane(const IAnnotationCallout& callout, const IWorkPlane& workPlane);
 
     /// Records the element's annotation occurrences under its id, and deletes it.
     void EndAnnotationCalloutElement(STEPCalloutElementExporter& element);

@@ -19,11 +19,6 @@ stp_presentation_style_assignment MakePlaneStyle(const UTF8String& name) {
     return Create<stp_presentation_style_assignment>().styles({style});
 }
 
-bool HasProperFrame(const IWorkPlane& workPlane) {
-    const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection);
-    return xDirection ? IsProperFrame(workPlane.Normal(), *xDirection) : IsProperDirection(workPlane.Normal());
-}
-
 stp_plane MakePlane(const IWorkPlane& workPlane) {
     const auto placement = Create<stp_axis2_placement_3d>();
     if (const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection)) {
@@ -48,13 +43,7 @@ IsValueSpecifiedEnum CalloutSnapshot::AnnotationPlaneId(UTF8String& planeId) con
 }
 
 void STEPCalloutExporter::Visit(IWorkPlane* workPlane) {
-    // The callout is then drawn straight into its model, as one without a plane.
-    if (!HasProperFrame(*workPlane)) {
-        exporter.ReportError("Annotation callout (" + Id().Str() + ") has a work plane (" + workPlane->Id().Str() +
-                             ") without a proper frame; the plane was left out");
-        return;
-    }
-    exporter.ExportCalloutWorkPlane(*workPlane);
+    exporter.ExportCalloutWorkPlane(*this, *workPlane);
 }
 
 stp_annotation_curve_occurrence STEPCalloutExporter::GetOrMakeCurveOccurrence(const IdSet& styleIds) {
@@ -76,6 +65,11 @@ stp_tessellated_annotation_occurrence STEPCalloutExporter::GetOrMakeTessellatedO
         occurrence = MakeTessellatedAnnotationOccurrence(lowerName, exporter.FindStyleAssignments(styleIds), set);
     }
     return occurrence;
+}
+
+bool STEPCalloutExporter::HasProperFrame(const IWorkPlane& workPlane) {
+    const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection);
+    return xDirection ? IsProperFrame(workPlane.Normal(), *xDirection) : IsProperDirection(workPlane.Normal());
 }
 
 stp_annotation_plane STEPCalloutExporter::MakeAnnotationPlane(const IWorkPlane& workPlane) {

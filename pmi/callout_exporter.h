@@ -49,6 +49,8 @@ public:
     /// The same with a `tessellated_geometric_set`.
     stp_tessellated_annotation_occurrence GetOrMakeTessellatedOccurrence(const IdSet& styleIds);
 
+    /// Whether the work plane's normal, and its x direction if it has one, can place a plane.
+    static bool HasProperFrame(const IWorkPlane& workPlane);
     /// The work plane's frame must be proper.
     static stp_annotation_plane MakeAnnotationPlane(const IWorkPlane& workPlane);
 

@@ -46,8 +46,14 @@ void STEPExporter::ExportCalloutPolygonMesh(STEPCalloutElementExporter& element,
     if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), element.ExportMesh(mesh));
 }
 
-void STEPExporter::ExportCalloutWorkPlane(const IWorkPlane& workPlane) {
+void STEPExporter::ExportCalloutWorkPlane(const IAnnotationCallout& callout, const IWorkPlane& workPlane) {
     if (objectItems.Contains(workPlane.Id())) return;
+    // The callout is then drawn straight into its model, as one without a plane.
+    if (!STEPCalloutExporter::HasProperFrame(workPlane)) {
+        ReportError("Annotation callout (" + callout.Id().Str() + ") has a work plane (" + workPlane.Id().Str() +
+                    ") without a proper frame; the plane was left out");
+        return;
+    }
     RecordItems(workPlane.Id(), {STEPCalloutExporter::MakeAnnotationPlane(workPlane)});
 }
 

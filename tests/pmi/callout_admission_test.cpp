@@ -42,7 +42,7 @@ class CalloutAdmission : public testing::TestWithParam<CalloutCase> {};
 
 TEST_P(CalloutAdmission, WritesOnlyWhatTheProtocolAdmitsAndSaysWhatItLeftOut) {
     const CalloutCase& callout = GetParam();
-    const std::string calls = std::string("begin flags=3 | file f ids=p kind=15 flags=1 | part p ids=c flags=1 | ") +
+    const std::string calls = std::string("begin flags=3 | file f ids=p kind=15 flags=1 | part p ids=c,d flags=1 | ") +
                               callout.calls + " | end p | end f";
     script::Settings settings;
     settings.protocol = callout.protocol;
@@ -136,6 +136,14 @@ const CalloutCase kCases[] = {
      kExplicit,
      {kPlaneLeftOut},
      {{"ANNOTATION_PLANE", 0}, {"DRAUGHTING_MODEL", 0}}},
+
+    {"ADegenerateWorkPlaneOfTwoCallouts",
+     "callout c ids=w ref=w | plane w nums=0,0,0,0,0,0 | end c | callout d ids=w ref=w | plane w nums=0,0,0,0,0,0 | "
+     "end d",
+     Protocol::kAP214,
+     kExplicit,
+     {kPlaneLeftOut, "Annotation callout (d) has a work plane (w) without a proper frame; the plane was left out"},
+     {{"ANNOTATION_PLANE", 0}}},
 
     // A piece that can't be drawn is left out; what remains of the element is drawn.
     {"AnExplicitPolylineOfOnePoint",
