@@ -65,8 +65,9 @@ void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& eleme
         }
         RecordItemsIfAny(element.Id(), element.MakeAnnotationOccurrences());
     }
-    if (element.IsIncomplete())
+    if (element.IsIncomplete()) {
         ReportError("Annotation callout element (" + element.Id().Str() + ") could not be exported completely");
+    }
     RemovePendingFor(&element);
 }
 
