@@ -39,6 +39,8 @@ public:
             "---4.0---2014-10-13";
         return true;
     }
+
+    bool CalloutHoldsFillAreas() const override { return true; }
 };
 
 }  // namespace

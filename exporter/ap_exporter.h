@@ -28,6 +28,9 @@ public:
     /// True, with the text filled, when the protocol adds a line to FILE_DESCRIPTION.
     virtual bool RecommendedPractice(UTF8String& /*text*/) const { return false; }
 
+    /// Whether a draughting callout may list a filled area among its elements.
+    virtual bool CalloutHoldsFillAreas() const { return false; }
+
 protected:
     STEPAPExporter(RoseDesign& design, std::string_view schemaName) : design(design), schemaName(schemaName) {}
 

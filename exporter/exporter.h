@@ -30,6 +30,7 @@ class IView;
 class STEPAPExporter;
 class STEPCalloutElementExporter;
 class STEPCalloutExporter;
+struct CalloutDrawing;
 class STEPConsumerAssemblyHelper;
 class STEPConsumerFileHelper;
 class STEPConsumerInstanecHelper;
@@ -192,9 +193,10 @@ public:
     static void ConsumeObjectInCalloutElement(STEPCalloutElementExporter& element, IObject& leaf);
 
     /// Each records its items under the leaf's id, unless that id has items already.
-    void ExportCalloutCurve(const STEPCalloutElementExporter& element, const ICurve& curve);
-    void ExportCalloutPolygonMesh(const IPolygonMesh& mesh);
-    void ExportCalloutWorkPlane(const IWorkPlane& workPlane);
+    void ExportCalloutCurve(STEPCalloutElementExporter& element, const ICurve& curve);
+    void ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh);
+    /// A work plane without a proper frame makes no plane, and the host is told.
+    void ExportCalloutWorkPlane(const IAnnotationCallout& callout, const IWorkPlane& workPlane);
 
     /// Records the element's annotation occurrences under its id, and deletes it.
     void EndAnnotationCalloutElement(STEPCalloutElementExporter& element);
@@ -369,9 +371,9 @@ private:
 
     void RecordItemsIfAny(const UTF8String& objectId, ItemList items);
     stp_annotation_plane FindAnnotationPlane(const IAnnotationCallout& callout) const;
-    /// Puts the drawing, which may be null, into the callout's plane, and the plane into the owner's draughting model.
-    /// Without a plane, the drawing goes there itself.
-    void PlaceCallout(const IAnnotationCallout& callout, stp_draughting_callout drawing);
+    /// Puts the drawing into the callout's plane, and the plane into the owner's draughting model. Without a plane, the
+    /// drawing goes there itself.
+    void PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing);
 
     // Styles
 

@@ -46,7 +46,7 @@ void STEPCalloutElementExporter::Visit(IPolygonMesh* mesh) {
     hasMesh = true;
     if (presentationOption != Option::kTessellated && presentationOption != Option::kMixed) return;
     presentationMode |= kTessellated;
-    exporter.ExportCalloutPolygonMesh(*mesh);
+    exporter.ExportCalloutPolygonMesh(*this, *mesh);
 }
 
 void STEPCalloutElementExporter::Visit(ICurve* curve) {
@@ -87,21 +87,31 @@ void STEPCalloutElementExporter::ExportDeferredGeometry() {
     }
 }
 
-ItemList STEPCalloutElementExporter::ExportCurve(const ICurve& curve) const {
+ItemList STEPCalloutElementExporter::ExportCurve(const ICurve& curve) {
     ItemList items;
     if (Draws(kExplicitCurves | kFillArea)) {
         for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
-            if (const stp_curve made = MakeAnnotationCurve(curve.CurveDataAt(i))) items.emplace_back(made);
+            const ICurveData* data = curve.CurveDataAt(i);
+            if (const stp_curve made = MakeAnnotationCurve(data)) {
+                items.emplace_back(made);
+            } else if (data) {
+                incomplete = true;
+            }
         }
     } else if (Draws(kTessellated)) {
         const Segments segments(curve);
-        if (const auto set = MakeTessellatedCurveSet(segments.polylines, segments.straights)) items.emplace_back(set);
+        std::size_t dropped = 0;
+        if (const auto set = MakeTessellatedCurveSet(segments.polylines, segments.straights, dropped)) {
+            items.emplace_back(set);
+        }
+        if (dropped > 0) incomplete = true;
     }
     return items;
 }
 
 ItemList STEPCalloutElementExporter::ExportMesh(const IPolygonMesh& mesh) {
     const stp_complex_triangulated_surface_set set = MakeTriangulatedSurfaceSet(mesh);
+    if (!set || set.triangle_fans().size() < mesh.CountPolygons()) incomplete = true;
     return set ? ItemList{set} : ItemList();
 }
 

@@ -32,14 +32,19 @@ public:
 
     /// Settles how the element is drawn, and writes the copies that it kept.
     void ExportDeferredGeometry();
-    /// The curve's items in the element's present mode; empty when it has none.
-    ItemList ExportCurve(const ICurve& curve) const;
-    static ItemList ExportMesh(const IPolygonMesh& mesh);
+    /// The curve's items in the element's present mode; empty when it has none. A segment that can't be drawn leaves
+    /// the element incomplete.
+    ItemList ExportCurve(const ICurve& curve);
+    /// A mesh that can't be drawn, or only without some of its polygons, leaves the element incomplete.
+    ItemList ExportMesh(const IPolygonMesh& mesh);
 
     /// Takes those items of one child that the mode can draw.
     void AddExportedItems(ItemSpan items);
     /// Draws the items taken. All but a fill area go into occurrences of the callout, which must still be open.
     ItemList MakeAnnotationOccurrences() const;
+
+    /// Whether a curve or mesh that the mode draws lost a piece, or all of it.
+    bool IsIncomplete() const { return incomplete; }
 
 private:
     using Option = STEPConsumerOptions::PMIGraphicPresentationEnum;
@@ -64,6 +69,7 @@ private:
     bool hasMesh = false;
     /// A curve had a segment that is neither a polyline nor a straight, and so can't be tessellated.
     bool hasOtherCurveData = false;
+    bool incomplete = false;
     std::vector<std::unique_ptr<IGeometry>> keptCopies;
 
     std::vector<stp_curve> curves;

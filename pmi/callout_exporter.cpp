@@ -43,7 +43,7 @@ IsValueSpecifiedEnum CalloutSnapshot::AnnotationPlaneId(UTF8String& planeId) con
 }
 
 void STEPCalloutExporter::Visit(IWorkPlane* workPlane) {
-    exporter.ExportCalloutWorkPlane(*workPlane);
+    exporter.ExportCalloutWorkPlane(*this, *workPlane);
 }
 
 stp_annotation_curve_occurrence STEPCalloutExporter::GetOrMakeCurveOccurrence(const IdSet& styleIds) {
@@ -67,6 +67,11 @@ stp_tessellated_annotation_occurrence STEPCalloutExporter::GetOrMakeTessellatedO
     return occurrence;
 }
 
+bool STEPCalloutExporter::HasProperFrame(const IWorkPlane& workPlane) {
+    const auto xDirection = Specified(workPlane, &IWorkPlane::XDirection);
+    return xDirection ? IsProperFrame(workPlane.Normal(), *xDirection) : IsProperDirection(workPlane.Normal());
+}
+
 stp_annotation_plane STEPCalloutExporter::MakeAnnotationPlane(const IWorkPlane& workPlane) {
     const stp_presentation_style_assignment style = MakePlaneStyle(workPlane.Name().ToUTF8());
     const auto annotationPlane = Create<stp_annotation_plane>().styles({style});
@@ -85,17 +90,24 @@ std::vector<stp_annotation_occurrence> STEPCalloutExporter::ChildOccurrences() c
     return occurrences;
 }
 
-stp_draughting_callout STEPCalloutExporter::MakeDraughtingCallout() {
+CalloutDrawing STEPCalloutExporter::MakeDrawing(bool holdsFillAreas) {
     std::vector<stp_annotation_occurrence> occurrences = ChildOccurrences();
+    CalloutDrawing drawing;
     // The plane of a work plane among the children is an occurrence too, but can't be part of the contents.
     std::vector<stp_draughting_callout_element> contents;
     for (const stp_annotation_occurrence occurrence : occurrences) {
-        if (const auto element = As<stp_draughting_callout_element>(occurrence)) contents.push_back(element);
+        const auto fillArea = As<stp_annotation_fill_area_occurrence>(occurrence);
+        if (fillArea && !holdsFillAreas) {
+            drawing.beside.push_back(fillArea);
+        } else if (const auto element = As<stp_draughting_callout_element>(occurrence)) {
+            contents.push_back(element);
+        }
     }
-    if (contents.empty()) return nullptr;
+    if (contents.empty()) return drawing;
     exporter.RegisterCalloutOccurrences(Id(), std::move(occurrences));
     exporter.NoteDraughtingCallout();
-    return Create<stp_draughting_callout>().name(Name().ToUTF8()).contents(contents);
+    drawing.callout = Create<stp_draughting_callout>().name(Name().ToUTF8()).contents(contents);
+    return drawing;
 }
 
 }  // namespace corvane

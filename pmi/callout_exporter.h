@@ -26,6 +26,14 @@ private:
     UTF8String annotationPlaneId;
 };
 
+/// What a callout draws. A protocol that lists no filled area among the elements of a callout still shows one beside
+/// it, in the callout's plane or model.
+struct CalloutDrawing {
+    /// Null when no occurrence may stand in one.
+    stp_draughting_callout callout;
+    std::vector<stp_annotation_fill_area_occurrence> beside;
+};
+
 /// An open callout. Of the leaves that visit it, it takes work planes alone.
 class STEPCalloutExporter final : public WithUnits<CalloutSnapshot>, public ObjectVisitor {
 public:
@@ -41,10 +49,14 @@ public:
     /// The same with a `tessellated_geometric_set`.
     stp_tessellated_annotation_occurrence GetOrMakeTessellatedOccurrence(const IdSet& styleIds);
 
+    /// Whether the work plane's normal, and its x direction if it has one, can place a plane.
+    static bool HasProperFrame(const IWorkPlane& workPlane);
+    /// The work plane's frame must be proper.
     static stp_annotation_plane MakeAnnotationPlane(const IWorkPlane& workPlane);
 
-    /// Holds the occurrences of the elements that have ended; null when they draw nothing.
-    stp_draughting_callout MakeDraughtingCallout();
+    /// Holds the occurrences of the elements that have ended. Filled areas go beside the callout unless it may hold
+    /// them.
+    CalloutDrawing MakeDrawing(bool holdsFillAreas);
 
 private:
     /// Each once, in the order of the children.

@@ -10,44 +10,62 @@ namespace corvane {
 namespace {
 
 constexpr std::uint32_t kFewestVertices = 3;
+/// A line strip, and a polyline, needs two points.
+constexpr int kFewestLinePoints = 2;
 
 /// The lists of a `tessellated_curve_set`.
 struct LineStrips {
     void Add(const IPolyLineData& polyline) {
         int count = 0;
-        if (!Succeeded(polyline.CountPoints(count)) || count <= 0) return;
-        strips.emplace_back();
+        if (!Succeeded(polyline.CountPoints(count))) count = 0;
+        std::vector<Position> strip;
         for (int i = 0; i < count; ++i) {
-            if (Position point; Succeeded(polyline.PointAt(i, point))) Extend(point);
+            if (Position point; Succeeded(polyline.PointAt(i, point))) strip.push_back(point);
         }
+        Extend(strip);
     }
 
     void Add(const IStraightData& straight) {
         Position root;
         Vector direction;
-        if (!Succeeded(straight.RootPoint(root)) || !Succeeded(straight.Direction(direction))) return;
+        if (!Succeeded(straight.RootPoint(root)) || !Succeeded(straight.Direction(direction))) {
+            ++dropped;
+            return;
+        }
         // Over its range, as the explicit polyline runs, so that both presentations draw the same segment.
         Interval range;
         if (!Succeeded(straight.ParamRange(range)) || !range.IsFinite() || range.Length() == 0) range = {0, 1};
-        strips.emplace_back();
-        Extend(root + range.StartPt() * direction);
-        Extend(root + range.EndPt() * direction);
+        Extend({root + range.StartPt() * direction, root + range.EndPt() * direction});
     }
 
-    void Extend(const Position& point) {
-        points.push_back({point.x, point.y, point.z});
-        strips.back().push_back(static_cast<int>(points.size()));
+    void Extend(const std::vector<Position>& strip) {
+        if (strip.size() < kFewestLinePoints) {
+            ++dropped;
+            return;
+        }
+        strips.emplace_back();
+        for (const Position& point : strip) {
+            points.push_back({point.x, point.y, point.z});
+            strips.back().push_back(static_cast<int>(points.size()));
+        }
     }
 
     std::vector<rose::Triple> points;
     /// One-based indices of points.
     std::vector<std::vector<int>> strips;
+    std::size_t dropped = 0;
 };
+
+bool HasTooFewPoints(const ICurveData* data) {
+    const auto* polyline = dynamic_cast<const IPolyLineData*>(data);
+    int count = 0;
+    return polyline && Succeeded(polyline->CountPoints(count)) && count < kFewestLinePoints;
+}
 
 }  // namespace
 
 stp_curve MakeAnnotationCurve(const ICurveData* data) {
-    if (dynamic_cast<const INurbsCurveData*>(data)) return nullptr;
+    if (dynamic_cast<const INurbsCurveData*>(data) || HasTooFewPoints(data)) return nullptr;
     const stp_curve curve = STEPCurveExporter(data, nullptr, /*linesAsPolylines=*/true).Export();
     if (Is<stp_polyline>(curve) || Is<stp_circle>(curve)) return curve;
     const auto trimmed = As<stp_trimmed_curve>(curve);
@@ -55,11 +73,12 @@ stp_curve MakeAnnotationCurve(const ICurveData* data) {
 }
 
 stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* const> polylines,
-                                             std::span<const IStraightData* const> straights) {
+                                             std::span<const IStraightData* const> straights, std::size_t& dropped) {
     LineStrips lines;
     for (const IPolyLineData* polyline : polylines) lines.Add(*polyline);
-    if (straights.empty() && lines.points.empty()) return nullptr;
     for (const IStraightData* straight : straights) lines.Add(*straight);
+    dropped = lines.dropped;
+    if (lines.strips.empty()) return nullptr;
     const auto coordinates = MakeCoordinatesList("coordinates", static_cast<int>(lines.points.size()), lines.points);
     const auto set = Create<stp_tessellated_curve_set>().name("curve set").coordinates(coordinates);
     set.line_strips().append(lines.strips);

@@ -1,6 +1,8 @@
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "exporter/ap_exporter.h"
 #include "exporter/exporter.h"
 #include "exporter/optional_value.h"
 #include "pmi/callout_element_exporter.h"
@@ -36,16 +38,22 @@ void STEPExporter::RecordItemsIfAny(const UTF8String& objectId, ItemList items) 
     if (!items.empty()) RecordItems(objectId, std::move(items));
 }
 
-void STEPExporter::ExportCalloutCurve(const STEPCalloutElementExporter& element, const ICurve& curve) {
+void STEPExporter::ExportCalloutCurve(STEPCalloutElementExporter& element, const ICurve& curve) {
     if (!objectItems.Contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
 }
 
-void STEPExporter::ExportCalloutPolygonMesh(const IPolygonMesh& mesh) {
-    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), STEPCalloutElementExporter::ExportMesh(mesh));
+void STEPExporter::ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh) {
+    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), element.ExportMesh(mesh));
 }
 
-void STEPExporter::ExportCalloutWorkPlane(const IWorkPlane& workPlane) {
+void STEPExporter::ExportCalloutWorkPlane(const IAnnotationCallout& callout, const IWorkPlane& workPlane) {
     if (objectItems.Contains(workPlane.Id())) return;
+    // The callout is then drawn straight into its model, as one without a plane.
+    if (!STEPCalloutExporter::HasProperFrame(workPlane)) {
+        ReportError("Annotation callout (" + callout.Id().Str() + ") has a work plane (" + workPlane.Id().Str() +
+                    ") without a proper frame; the plane was left out");
+        return;
+    }
     RecordItems(workPlane.Id(), {STEPCalloutExporter::MakeAnnotationPlane(workPlane)});
 }
 
@@ -57,6 +65,9 @@ void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& eleme
         }
         RecordItemsIfAny(element.Id(), element.MakeAnnotationOccurrences());
     }
+    if (element.IsIncomplete()) {
+        ReportError("Annotation callout element (" + element.Id().Str() + ") could not be exported completely");
+    }
     RemovePendingFor(&element);
 }
 
@@ -66,22 +77,24 @@ stp_annotation_plane STEPExporter::FindAnnotationPlane(const IAnnotationCallout&
     return items.empty() ? nullptr : As<stp_annotation_plane>(items.front());
 }
 
-void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, stp_draughting_callout drawing) {
+void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing) {
     // Without a component to show it, the callout joins no plane either, which may lie in another one's model.
     STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
     if (!owner) return;
-    stp_representation_item item = drawing;
+    std::vector<stp_representation_item> items;
+    if (drawing.callout) items.emplace_back(drawing.callout);
+    items.insert(items.end(), drawing.beside.begin(), drawing.beside.end());
     if (const stp_annotation_plane plane = FindAnnotationPlane(callout)) {
-        plane.elements().add(drawing);
-        item = plane;
+        for (const stp_representation_item item : items) plane.elements().add(As<stp_annotation_plane_element>(item));
+        items = {plane};
     }
-    if (item) owner->DraughtingModel().items().add(item);
+    for (const stp_representation_item item : items) owner->DraughtingModel().items().add(item);
 }
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     if (!objectItems.Contains(callout.Id())) {
-        const stp_draughting_callout drawing = callout.MakeDraughtingCallout();
-        if (drawing) RecordItems(callout.Id(), {drawing});
+        const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas());
+        if (drawing.callout) RecordItems(callout.Id(), {drawing.callout});
         PlaceCallout(callout, drawing);
     }
     RemovePendingFor(&callout);

@@ -129,7 +129,7 @@ TEST_F(Callouts, ElementsWithEqualStylesShareAnOccurrence) {
 TEST_F(Callouts, AFillAreaTakesTheFirstPoint) {
     callout.AddElement(Ring(), host::Point(1, 0, 0), host::Point(0, 1, 0)).styles = {model.AddStyle({1, 0, 0}).id};
     for (const Protocol protocol : kProtocols) {
-        const Value occurrence = Export(model, Options(protocol)).file.One("DRAUGHTING_CALLOUT")[1][0];
+        const Value occurrence = Export(model, Options(protocol)).file.One("ANNOTATION_FILL_AREA_OCCURRENCE");
         EXPECT_EQ(Styled(occurrence, 0).Text(), "Note A");
         EXPECT_EQ(Styled(occurrence, 1).Size(), 1U);
         EXPECT_EQ(Styled(occurrence, 2).Expand(0), "ANNOTATION_FILL_AREA('note a',(CIRCLE))");
