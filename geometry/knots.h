@@ -17,7 +17,8 @@ struct Knots {
 };
 
 /// Reads a knot vector through two getters of `data`. Knots that follow one another within 1e-10 of the first of them
-/// count as that one. None when a getter fails, a knot is not finite, or there are no knots.
+/// count as that one. None when a getter fails, a knot is not finite, or there are fewer than two distinct knots, which
+/// no B-spline has.
 template <class Data>
 std::optional<Knots> ReadKnots(const Data& data, DataReturnCodeEnum (Data::*countKnots)(int&) const,
                                DataReturnCodeEnum (Data::*knotAt)(int, double&) const) {
@@ -35,6 +36,7 @@ std::optional<Knots> ReadKnots(const Data& data, DataReturnCodeEnum (Data::*coun
         ++run->second;
     }
 
+    if (runs.size() < 2) return std::nullopt;
     Knots knots;
     for (const auto& [value, multiplicity] : runs) {
         knots.values.push_back(value);
