@@ -222,6 +222,7 @@ std::vector<stp_face_bound> STEPBrepExporter::ExportBounds(const IFaceData& data
     }
     return bounds;
 }
+
 /// A loop of one edge without a curve, as around the apex of a cone, bounds nothing. When the source fails to give the
 /// curve, the loop is left out all the same, but it may have been a hole.
 bool STEPBrepExporter::SkipsLoop(const ILoopData& loop) {
@@ -241,7 +242,6 @@ stp_edge_loop STEPBrepExporter::ExportLoop(const ILoopData& loop) {
     const int count = Count(loop, &ILoopData::CountCoedges);
     if (count == 0) return nullptr;
     std::vector<stp_oriented_edge> uses;
-    uses.reserve(count);
     for (int i = 0; i < count; ++i) {
         const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, i);
         const IEdgeData* edgeData = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
