@@ -89,7 +89,9 @@ std::optional<Basis> ReadNurbs(const INurbsCurveData& data) {
     if (!Succeeded(data.Degree(nurbs.degree))) return std::nullopt;
     if (!Succeeded(data.IsClosed(nurbs.closed))) nurbs.closed = false;
     std::optional<Knots> knots = ReadKnots(data, &INurbsCurveData::CountKnots, &INurbsCurveData::KnotAt);
-    if (!knots || !ReadControlPoints(data, nurbs)) return std::nullopt;
+    if (!knots || !ReadControlPoints(data, nurbs) || !FitsBSpline(*knots, nurbs.points.size(), nurbs.degree)) {
+        return std::nullopt;
+    }
     nurbs.knots = std::move(*knots);
     return nurbs;
 }

@@ -45,4 +45,17 @@ std::optional<Knots> ReadKnots(const Data& data, DataReturnCodeEnum (Data::*coun
     return knots;
 }
 
+/// Whether the knots can parametrise a B-spline of `degree` over `points` control points: there are points + degree + 1
+/// of them, and none occurs more than degree + 1 times at an end, or more than degree times inside.
+inline bool FitsBSpline(const Knots& knots, std::size_t points, int degree) {
+    if (degree < 1 || points <= static_cast<std::size_t>(degree)) return false;
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < knots.multiplicities.size(); ++i) {
+        const bool end = i == 0 || i + 1 == knots.multiplicities.size();
+        if (knots.multiplicities[i] > degree + (end ? 1 : 0)) return false;
+        sum += static_cast<std::size_t>(knots.multiplicities[i]);
+    }
+    return sum == points + static_cast<std::size_t>(degree) + 1;
+}
+
 }  // namespace corvane

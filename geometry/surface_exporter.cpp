@@ -151,6 +151,8 @@ stp_surface ExportNurbsSurface(const INurbsSurfaceData& nurbs) {
     const auto vKnots = ReadKnots(nurbs, &INurbsSurfaceData::CountVKnots, &INurbsSurfaceData::VKnotAt);
     const std::optional<ControlNet> net = ReadControlNet(nurbs);
     if (!uKnots || !vKnots || !net) return nullptr;
+    const std::size_t rows = net->points.size() / net->rowLength;
+    if (!FitsBSpline(*uKnots, rows, uDegree) || !FitsBSpline(*vKnots, net->rowLength, vDegree)) return nullptr;
 
     const stp_b_spline_surface_with_knots surface = CreateBSpline(*net);
     surface.u_multiplicities().append(uKnots->multiplicities);

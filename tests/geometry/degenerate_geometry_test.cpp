@@ -70,6 +70,19 @@ const DegenerateStream kStreams[] = {
      {kCurveLost},
      "B_SPLINE_CURVE_WITH_KNOTS",
      0},
+    // Four knots for six control points of degree 4, which need eleven.
+    {"ABSplineWithTooFewKnots", "curve c kind=4 ints=4,6", {kCurveLost}, "B_SPLINE_CURVE_WITH_KNOTS", 0},
+    {"ABSplineOfDegreeZero",
+     "curve c kind=4 ints=0,3 nums=0,0,0,1,0,0,2,0,0,0,1,2,3",
+     {kCurveLost},
+     "B_SPLINE_CURVE_WITH_KNOTS",
+     0},
+    // Degree 1 admits an inner knot once.
+    {"ABSplineWithADoubleInnerKnot",
+     "curve c kind=4 ints=1,3 nums=0,0,0,1,0,0,2,0,0,0,0,0.5,0.5,1",
+     {kCurveLost},
+     "B_SPLINE_CURVE_WITH_KNOTS",
+     0},
     // Nothing of the composite is made, not even its polyline.
     {"ACompositeWithADegenerateSegment", "curve c kind=5 nums=0,0,0,0,0,0", {kCurveLost}, "POLYLINE", 0},
     // A polyline, then a straight curve without direction.
@@ -91,6 +104,12 @@ const DegenerateStream kStreams[] = {
      "body b kind=10 nums=0,0,0,10,0,0,0,10,0,10,10,0,5,nan",
      {kBodyIncomplete},
      "ADVANCED_FACE",
+     0},
+    // The u knots 0, 0, 0, 1: degree 1 admits an end knot twice.
+    {"ABSplineSurfaceWithATripleEndKnot",
+     "body b kind=10 nums=0,0,0,10,0,0,0,10,0,10,10,0,5,0",
+     {kBodyIncomplete},
+     "B_SPLINE_SURFACE_WITH_KNOTS",
      0},
     {"ARevolutionAboutNoAxis",
      "body b kind=11 nums=0,0,0,10,0,0,0,10,0,0,0,0,5,0,0,0",
