@@ -38,8 +38,9 @@ stp_trimmed_curve MakeWireCurve(const IEdgeData& edge, const ICurveData* curve, 
     if (!basis) return nullptr;
     if (straight) return MakeTrimmedCurve(basis, 0, 1, start, end, /*sense=*/true, /*withParameters=*/true);
 
+    // An open end is no parameter to trim at; the vertices trim the curve alone.
     Interval range;
-    const bool hasRange = Succeeded(edge.ParamRange(range));
+    const bool hasRange = Succeeded(edge.ParamRange(range)) && range.IsFinite();
     if (edge.IsReversed()) std::swap(range.start, range.end);
     return MakeTrimmedCurve(basis, range.start, range.end, start, end, !edge.IsReversed(), hasRange);
 }

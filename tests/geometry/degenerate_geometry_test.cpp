@@ -135,6 +135,9 @@ const DegenerateStream kStreams[] = {
      "TRIMMED_CURVE",
      0},
 
+    // A circle open at one end is trimmed by its vertices alone, and nothing else is lost.
+    {"AWireCircleWithAnOpenEnd", "body b kind=6 ints=3 nums=5,0,0,0,0,1,5,0,0,1,0,inf", {}, "TRIMMED_CURVE", 1},
+
     // Getters that fail: what is left of a loop, face, shell or model is not made.
     {"ASurfaceBodyWhoseCoedgesFail", "body b ref=CoedgeAt flags=180", {kBodyIncomplete}, "OPEN_SHELL", 0},
     {"ASolidWhoseEdgesFail", "body b ref=Edge", {kBodyIncomplete}, "CLOSED_SHELL", 0},
