@@ -128,6 +128,17 @@ const DegenerateStream kStreams[] = {
     {"ABoxWithAHugeCorner", "body b nums=1e+300,-1,0", {kBodyIncomplete}, "ADVANCED_FACE", 2},
     // Each corner at y = -inf is one vertex however often its edges ask for it, though its position equals no other.
     {"ABoxWithACornerAtInfinity", "body b nums=0,-inf,0", {kBodyIncomplete, kNotFinite}, "VERTEX_POINT", 8},
+    // Only the face at y = 0 has no edge at infinity; its edges along x, of length 5e-324, keep a direction.
+    {"ABoxFromATinyCornerAtInfinity",
+     "body b nums=5e-324,-inf,5e-324,0,0",
+     {kBodyIncomplete, kNotFinite},
+     "ADVANCED_FACE",
+     1},
+    {"ABoxFromACornerThatIsNotANumber",
+     "body b nums=nan,nan,-1.7976931348623157e+308,0,0,0,0,0",
+     {kBodyIncomplete, kNotFinite},
+     "ADVANCED_FACE",
+     0},
     {"AWireEdgeWithoutLength", "body b kind=6 nums=1,2,3,1,2,3", {kBodyIncomplete}, "TRIMMED_CURVE", 0},
     {"AWireEllipseWithoutMajorAxis",
      "body b kind=6 ints=3 nums=0,0,0,0,0,5,0,0,0",
