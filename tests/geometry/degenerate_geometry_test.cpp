@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/body.h"
+#include "host/surfaces.h"
+#include "tests/support/export.h"
 #include "tests/support/output.h"
 #include "tests/support/step_file.h"
 #include "tests/support/stream_script.h"
@@ -162,5 +165,17 @@ const DegenerateStream kStreams[] = {
 
 INSTANTIATE_TEST_SUITE_P(Streams, DegenerateGeometry, testing::ValuesIn(kStreams),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A face that covers a whole torus is cut open along the outer equator, whose radius is major + minor.
+TEST(DegenerateSeams, ALooplessTorusWithoutOuterEquatorIsLeftOut) {
+    host::Model model;
+    host::Body& body = model.AddPart(u"Part").Add(host::Body());
+    host::Topology& topology = *body.topology;
+    topology.AddLump({topology.MakeShell({topology.MakeFace(host::TorusData({0, 0, 0}, -5, 1), {})})});
+    const Exported out = Export(model);
+    EXPECT_THAT(out.warnings,
+                testing::ElementsAre("B-rep body (" + body.id.Str() + ") could not be exported completely"));
+    EXPECT_EQ(out.file.Count("EDGE_LOOP"), 0U);
+}
 
 }  // namespace
