@@ -78,7 +78,9 @@ bool ReadControlPoints(const INurbsCurveData& data, Nurbs& nurbs) {
     for (int i = 0; i < count; ++i) {
         double weight = 1;
         if (!Succeeded(data.ControlPointAt(i, nurbs.points.emplace_back(), weight))) return false;
-        if (rational) nurbs.weights.push_back(weight);
+        if (!rational) continue;
+        if (!IsProperWeight(weight)) return false;
+        nurbs.weights.push_back(weight);
     }
     // A B-spline has two control points at least.
     return count > 1;

@@ -45,6 +45,11 @@ std::optional<Knots> ReadKnots(const Data& data, DataReturnCodeEnum (Data::*coun
     return knots;
 }
 
+/// Whether a rational B-spline can weigh a control point by `weight`: only by a positive one.
+inline bool IsProperWeight(double weight) {
+    return weight > 0 && std::isfinite(weight);
+}
+
 /// Whether the knots can parametrise a B-spline of `degree` over `points` control points: there are points + degree + 1
 /// of them, and none occurs more than degree + 1 times at an end, or more than degree times inside.
 inline bool FitsBSpline(const Knots& knots, std::size_t points, int degree) {

@@ -110,7 +110,9 @@ std::optional<ControlNet> ReadControlNet(const INurbsSurfaceData& nurbs) {
         for (int v = 0; v < vCount; ++v) {
             double weight = 1;
             if (!Succeeded(nurbs.ControlPointAt(u, v, net.points.emplace_back(), weight))) return std::nullopt;
-            if (rational) net.weights.push_back(weight);
+            if (!rational) continue;
+            if (!IsProperWeight(weight)) return std::nullopt;
+            net.weights.push_back(weight);
         }
     }
     return net;

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/body.h"
+#include "host/curves.h"
 #include "host/surfaces.h"
 #include "tests/support/export.h"
 #include "tests/support/output.h"
@@ -176,6 +178,36 @@ TEST(DegenerateSeams, ALooplessTorusWithoutOuterEquatorIsLeftOut) {
     EXPECT_THAT(out.warnings,
                 testing::ElementsAre("B-rep body (" + body.id.Str() + ") could not be exported completely"));
     EXPECT_EQ(out.file.Count("EDGE_LOOP"), 0U);
+}
+
+// A rational B-spline weighs each control point by a positive number.
+TEST(DegenerateWeights, ABSplineWithAWeightThatIsNotPositiveIsLeftOut) {
+    for (const double weight : {0.0, -1.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(weight);
+        host::Model model;
+        host::Part& part = model.AddPart(u"Part");
+        const host::Curve& curve =
+            part.Add(host::Curve{host::NurbsCurveData(1, {{0, 0, 0}, {1, 0, 0}}, {0, 0, 1, 1}, {1, weight})});
+        host::Body& body = part.Add(host::Body());
+        host::Topology& topology = *body.topology;
+        const host::NurbsSurfaceData::Basis linear{1, {0, 0, 1, 1}};
+        const host::NurbsSurfaceData surface(linear, linear, {{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}},
+                                             {{1, 1}, {1, weight}});
+        const host::VertexData* a = topology.MakeVertex({0, 0, 0});
+        const host::VertexData* b = topology.MakeVertex({1, 0, 0});
+        const host::VertexData* c = topology.MakeVertex({0, 1, 0});
+        host::LoopData* loop =
+            topology.MakeLoop({host::Forward(topology.MakeLine(a, b)), host::Forward(topology.MakeLine(b, c)),
+                               host::Forward(topology.MakeLine(c, a))});
+        topology.AddLump({topology.MakeShell({topology.MakeFace(surface, {loop})})});
+
+        const Exported out = Export(model);
+        EXPECT_THAT(out.warnings,
+                    testing::ElementsAre("Curve (" + curve.id.Str() + ") could not be exported",
+                                         "B-rep body (" + body.id.Str() + ") could not be exported completely"));
+        EXPECT_EQ(out.file.Count("B_SPLINE_CURVE_WITH_KNOTS"), 0U);
+        EXPECT_EQ(out.file.Count("B_SPLINE_SURFACE_WITH_KNOTS"), 0U);
+    }
 }
 
 }  // namespace
