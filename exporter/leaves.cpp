@@ -47,14 +47,19 @@ void STEPExporter::ExportCurve(const ICurve& curve) {
     if (!BeginLeaf(curve)) return;
     PMITargetMap targets(curve);
     ItemList items;
+    bool whole = true;
     for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
         const ICurveData* data = curve.CurveDataAt(i);
         if (const stp_curve made = STEPCurveExporter(data).Export()) {
             items.emplace_back(made);
             targets.AddItemsIfAbsent(*data, made);
+        } else {
+            whole = false;
         }
     }
     if (holdsPMI) SetPMITargetMap(curve.Id(), targets.Release());
+    if (!whole)
+        ReportError("Curve (" + curve.Id().Str() + ") could not be exported" + (items.empty() ? "" : " completely"));
     if (!items.empty()) StyleItems(RecordItems(curve.Id(), std::move(items)), curve.Styles(), IsObjectVisible(curve));
 }
 

@@ -17,7 +17,7 @@ stp_edge_curve STEPBrepExporter::ExportEdge(const IEdgeData& data) {
     const ICurveData* curveData = Get(data, &IEdgeData::Curve);
     if (!start || !end || !curveData) return nullptr;
     const stp_curve curve = STEPCurveExporter(curveData).ExportCurveData();
-    if (!curve) complete = false;
+    if (!curve) return nullptr;
 
     edge = Create<stp_edge_curve>().edge_start(start).edge_end(end).edge_geometry(curve).same_sense(!data.IsReversed());
     AddPersistentIdAttribute(data, edge);

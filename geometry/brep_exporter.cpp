@@ -38,8 +38,9 @@ stp_trimmed_curve MakeWireCurve(const IEdgeData& edge, const ICurveData* curve, 
     if (!basis) return nullptr;
     if (straight) return MakeTrimmedCurve(basis, 0, 1, start, end, /*sense=*/true, /*withParameters=*/true);
 
+    // An open end is no parameter to trim at; the vertices trim the curve alone.
     Interval range;
-    const bool hasRange = Succeeded(edge.ParamRange(range));
+    const bool hasRange = Succeeded(edge.ParamRange(range)) && range.IsFinite();
     if (edge.IsReversed()) std::swap(range.start, range.end);
     return MakeTrimmedCurve(basis, range.start, range.end, start, end, !edge.IsReversed(), hasRange);
 }
@@ -134,9 +135,11 @@ std::vector<stp_oriented_closed_shell> STEPBrepExporter::ExportVoids(const std::
 }
 
 stp_closed_shell STEPBrepExporter::ExportClosedShell(const IShellData* shell) {
-    if (!shell || Count(*shell, &IShellData::CountFaces) == 0) return nullptr;
-    const auto closed = Create<stp_closed_shell>();
-    return AddFaces(*shell, closed) ? closed : nullptr;
+    if (!shell) return nullptr;
+    bool whole = true;
+    const std::vector<stp_face> faces = ExportFaces(*shell, whole);
+    if (!whole || faces.empty()) return nullptr;
+    return Create<stp_closed_shell>().cfs_faces(faces);
 }
 
 bool STEPBrepExporter::ExportSurfaceBody() {
@@ -147,64 +150,78 @@ bool STEPBrepExporter::ExportSurfaceBody() {
             whole = false;
             continue;
         }
-        const auto model = Create<stp_shell_based_surface_model>();
+        std::vector<stp_shell> boundary;
         for (int j = 0, shells = Count(*lump, &ILumpData::CountShells); j < shells; ++j) {
-            if (!ExportOpenShell(Get(*lump, &ILumpData::ShellAt, j), model)) whole = false;
+            if (!ExportOpenShell(Get(*lump, &ILumpData::ShellAt, j), boundary)) whole = false;
         }
+        // A model bounds itself by one shell at least.
+        if (boundary.empty()) continue;
+        const auto model = Create<stp_shell_based_surface_model>().sbsm_boundary(boundary);
         exportedItems.push_back(model);
         StyleBodyItem(model);
     }
     return whole;
 }
 
-bool STEPBrepExporter::ExportOpenShell(const IShellData* shell, stp_shell_based_surface_model model) {
+bool STEPBrepExporter::ExportOpenShell(const IShellData* shell, std::vector<stp_shell>& boundary) {
     if (!shell) return false;
-    const auto open = Create<stp_open_shell>();
-    model.sbsm_boundary().add(open);
-    return AddFaces(*shell, open);
-}
-
-bool STEPBrepExporter::AddFaces(const IShellData& shell, stp_connected_face_set faces) {
-    const int count = Count(shell, &IShellData::CountFaces);
-    faces.cfs_faces().reserve(count);
-    for (int i = 0; i < count; ++i) faces.cfs_faces().add(ExportFace(Get(shell, &IShellData::FaceAt, i)));
-    return std::cmp_equal(faces.cfs_faces().size(), count);
-}
-
-stp_advanced_face STEPBrepExporter::ExportFace(const IFaceData* data) {
-    const ISurfaceData* surfaceData = data ? Get(*data, &IFaceData::Surface) : nullptr;
-    if (!surfaceData) return nullptr;
-    const auto face = Create<stp_advanced_face>();
-    AddPersistentIdAttribute(*data, face);
-    StyleSubEntity(*data, face, StyleMode::kOwn, /*overRiding=*/false);
-
-    bool surfaceReversed = false;
-    const stp_surface surface = STEPSurfaceExporter(surfaceData).Export(surfaceReversed);
-    face.face_geometry(surface).same_sense(surfaceReversed == data->IsReversed());
-    if (!AddBounds(*data, *surfaceData, face)) return nullptr;
-    if (!surface || face.bounds().empty()) complete = false;
-    pmiTargets.AddItemsIfAbsent(*data, face);
-    return face;
-}
-
-bool STEPBrepExporter::AddBounds(const IFaceData& data, const ISurfaceData& surface, stp_advanced_face face) {
-    const int count = Count(data, &IFaceData::CountLoops);
-    if (count == 0) {
-        if (const stp_edge_loop seams = MakeSeamLoop(surface)) face.bounds({MakeBound(seams, /*isOuter=*/true)});
-        return true;
-    }
     bool whole = true;
-    face.bounds().reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const ILoopData* loopData = Get(data, &IFaceData::LoopAt, i);
-        if (loopData && SkipsLoop(*loopData)) continue;
-        if (const stp_edge_loop loop = loopData ? ExportLoop(*loopData) : nullptr) {
-            face.bounds().add(MakeBound(loop, face.bounds().empty() && data.HasOuterLoop()));
+    const std::vector<stp_face> faces = ExportFaces(*shell, whole);
+    // A shell holds one face at least; an open one may lack some of the source's.
+    if (!faces.empty()) boundary.emplace_back(Create<stp_open_shell>().cfs_faces(faces));
+    return whole;
+}
+
+std::vector<stp_face> STEPBrepExporter::ExportFaces(const IShellData& shell, bool& whole) {
+    std::vector<stp_face> faces;
+    for (int i = 0, count = Count(shell, &IShellData::CountFaces); i < count; ++i) {
+        if (const stp_advanced_face face = ExportFace(Get(shell, &IShellData::FaceAt, i))) {
+            faces.emplace_back(face);
         } else {
             whole = false;
         }
     }
-    return whole;
+    return faces;
+}
+
+/// The face is made last, once its surface and bounds are, so that a face that can't be completed is not made.
+stp_advanced_face STEPBrepExporter::ExportFace(const IFaceData* data) {
+    const ISurfaceData* surfaceData = data ? Get(*data, &IFaceData::Surface) : nullptr;
+    if (!surfaceData) return nullptr;
+    bool surfaceReversed = false;
+    const stp_surface surface = STEPSurfaceExporter(surfaceData).Export(surfaceReversed);
+    if (!surface) return nullptr;
+    bool whole = true;
+    const std::vector<stp_face_bound> bounds = ExportBounds(*data, *surfaceData, whole);
+    if (!whole || bounds.empty()) return nullptr;
+
+    const auto face = Create<stp_advanced_face>().bounds(bounds).face_geometry(surface).same_sense(surfaceReversed ==
+                                                                                                   data->IsReversed());
+    AddPersistentIdAttribute(*data, face);
+    StyleSubEntity(*data, face, StyleMode::kOwn, /*overRiding=*/false);
+    pmiTargets.AddItemsIfAbsent(*data, face);
+    return face;
+}
+
+std::vector<stp_face_bound> STEPBrepExporter::ExportBounds(const IFaceData& data, const ISurfaceData& surface,
+                                                           bool& whole) {
+    const int count = Count(data, &IFaceData::CountLoops);
+    if (count == 0) {
+        const stp_edge_loop seams = MakeSeamLoop(surface);
+        if (!seams) return {};
+        return {MakeBound(seams, /*isOuter=*/true)};
+    }
+    std::vector<stp_face_bound> bounds;
+    for (int i = 0; i < count; ++i) {
+        const ILoopData* loopData = Get(data, &IFaceData::LoopAt, i);
+        if (loopData && SkipsLoop(*loopData)) continue;
+        if (const stp_edge_loop loop = loopData ? ExportLoop(*loopData) : nullptr) {
+            bounds.push_back(MakeBound(loop, bounds.empty() && data.HasOuterLoop()));
+        } else {
+            whole = false;
+        }
+    }
+    return bounds;
 }
 
 /// A loop of one edge without a curve, as around the apex of a cone, bounds nothing. When the source fails to give the
@@ -221,20 +238,19 @@ bool STEPBrepExporter::SkipsLoop(const ILoopData& loop) {
     return true;
 }
 
+/// The loop is made only when each of its edges is, so that no loop has a gap.
 stp_edge_loop STEPBrepExporter::ExportLoop(const ILoopData& loop) {
     const int count = Count(loop, &ILoopData::CountCoedges);
     if (count == 0) return nullptr;
-    const auto result = Create<stp_edge_loop>();
-    const auto uses = result.edge_list();
-    uses.reserve(count);
+    std::vector<stp_oriented_edge> uses;
     for (int i = 0; i < count; ++i) {
         const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, i);
         const IEdgeData* edgeData = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
-        if (const stp_edge_curve edge = edgeData ? ExportEdge(*edgeData) : nullptr) {
-            uses.add(Create<stp_oriented_edge>().edge_element(edge).orientation(!coedge->IsReversed()));
-        }
+        const stp_edge_curve edge = edgeData ? ExportEdge(*edgeData) : nullptr;
+        if (!edge) return nullptr;
+        uses.push_back(Create<stp_oriented_edge>().edge_element(edge).orientation(!coedge->IsReversed()));
     }
-    return std::cmp_equal(uses.size(), count) ? result : nullptr;
+    return Create<stp_edge_loop>().edge_list(uses);
 }
 
 bool STEPBrepExporter::ExportWireBody() {

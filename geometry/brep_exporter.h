@@ -17,7 +17,8 @@ enum class StyleMode;
 
 /// Writes one B-rep body. Edges and vertices are shared within the body, and never with another.
 ///
-/// A step that fails answers null. What it made before stays in the design, unreferenced.
+/// A step that fails answers null. What it made before stays in the design, unreferenced; no entity that is made refers
+/// to a piece that could not be written, so a face, loop, shell or model that would lack one is not made.
 class STEPBrepExporter {
 public:
     /// Both are borrowed.
@@ -44,11 +45,14 @@ private:
     std::vector<stp_oriented_closed_shell> ExportVoids(const std::vector<const IShellData*>& shells);
     stp_closed_shell ExportClosedShell(const IShellData* shell);
     bool ExportSurfaceBody();
-    bool ExportOpenShell(const IShellData* shell, stp_shell_based_surface_model model);
-    /// False when a face is left out.
-    bool AddFaces(const IShellData& shell, stp_connected_face_set faces);
+    /// Adds the open shell to `boundary` when it has a face. False when a face is left out.
+    bool ExportOpenShell(const IShellData* shell, std::vector<stp_shell>& boundary);
+    /// The faces that could be written; `whole` becomes false when one is left out.
+    std::vector<stp_face> ExportFaces(const IShellData& shell, bool& whole);
+    /// Null when the surface or a loop can't be written, or nothing bounds the face.
     stp_advanced_face ExportFace(const IFaceData* data);
-    bool AddBounds(const IFaceData& data, const ISurfaceData& surface, stp_advanced_face face);
+    /// `whole` becomes false when a loop is left out.
+    std::vector<stp_face_bound> ExportBounds(const IFaceData& data, const ISurfaceData& surface, bool& whole);
     bool SkipsLoop(const ILoopData& loop);
     stp_edge_loop ExportLoop(const ILoopData& loop);
     bool ExportWireBody();
@@ -57,6 +61,7 @@ private:
 
     // Edges, vertices, ids and styles
 
+    /// Null when a vertex or the curve is missing, or the curve can't be written.
     stp_edge_curve ExportEdge(const IEdgeData& data);
     stp_vertex_point ExportVertex(const IVertexData* data);
     void AddPersistentIdAttribute(const IBaseData& data, stp_topological_representation_item item);

@@ -1,15 +1,36 @@
 #include "geometry/curve_reader.h"
 
+#include <cmath>
 #include <unordered_set>
 
 #include "corvane/math_util.h"
+#include "geometry/placements.h"
 
 namespace corvane::curves {
 namespace {
 
+/// A line is written with its unit direction and its length, so both must be numbers that a reader can take.
+bool IsWritable(const Line& line) {
+    return IsProperDirection(line.vector.Normalized()) && std::isfinite(line.vector.Length());
+}
+
+/// A conic needs a frame and two semi axes of positive length.
+bool IsWritable(const Conic& conic) {
+    const double major = conic.majorAxis.Length();
+    const double minor = major * conic.ratio;
+    return IsProperFrame(conic.normal.Normalized(), conic.majorAxis.Normalized()) && major > 0 && minor > 0 &&
+           std::isfinite(major) && std::isfinite(minor);
+}
+
+std::optional<Basis> Writable(std::optional<Line> line) {
+    if (!line || !IsWritable(*line)) return std::nullopt;
+    return *line;
+}
+
 std::optional<Basis> ReadPolyline(const IPolyLineData& data) {
     int count = 0;
-    if (!Succeeded(data.CountPoints(count)) || count <= 0) return std::nullopt;
+    // A polyline runs through two points at least.
+    if (!Succeeded(data.CountPoints(count)) || count < 2) return std::nullopt;
     Polyline polyline;
     for (int i = 0; i < count; ++i) {
         if (!Succeeded(data.PointAt(i, polyline.points.emplace_back()))) return std::nullopt;
@@ -31,19 +52,20 @@ std::optional<Basis> ReadChord(const IEdgeData& edge) {
     Position start;
     Position end;
     if (!Succeeded(startVertex->Position(start)) || !Succeeded(endVertex->Position(end))) return std::nullopt;
-    return Line{start, end - start};
+    return Writable(Line{start, end - start});
 }
 
 std::optional<Basis> ReadRay(const IRayData& data) {
     Line line;
     if (!Succeeded(data.StartPoint(line.point)) || !Succeeded(data.Direction(line.vector))) return std::nullopt;
-    return line;
+    return Writable(line);
 }
 
 std::optional<Basis> ReadConic(const IEllipseData& data) {
     Conic conic;
     if (!Succeeded(data.Center(conic.centre)) || !Succeeded(data.Normal(conic.normal)) ||
-        !Succeeded(data.MajorAxis(conic.majorAxis)) || !Succeeded(data.RadiusRatio(conic.ratio))) {
+        !Succeeded(data.MajorAxis(conic.majorAxis)) || !Succeeded(data.RadiusRatio(conic.ratio)) ||
+        !IsWritable(conic)) {
         return std::nullopt;
     }
     return conic;
@@ -56,9 +78,12 @@ bool ReadControlPoints(const INurbsCurveData& data, Nurbs& nurbs) {
     for (int i = 0; i < count; ++i) {
         double weight = 1;
         if (!Succeeded(data.ControlPointAt(i, nurbs.points.emplace_back(), weight))) return false;
-        if (rational) nurbs.weights.push_back(weight);
+        if (!rational) continue;
+        if (!IsProperWeight(weight)) return false;
+        nurbs.weights.push_back(weight);
     }
-    return count > 0;
+    // A B-spline has two control points at least.
+    return count > 1;
 }
 
 std::optional<Basis> ReadNurbs(const INurbsCurveData& data) {
@@ -66,7 +91,9 @@ std::optional<Basis> ReadNurbs(const INurbsCurveData& data) {
     if (!Succeeded(data.Degree(nurbs.degree))) return std::nullopt;
     if (!Succeeded(data.IsClosed(nurbs.closed))) nurbs.closed = false;
     std::optional<Knots> knots = ReadKnots(data, &INurbsCurveData::CountKnots, &INurbsCurveData::KnotAt);
-    if (!knots || !ReadControlPoints(data, nurbs)) return std::nullopt;
+    if (!knots || !ReadControlPoints(data, nurbs) || !FitsBSpline(*knots, nurbs.points.size(), nurbs.degree)) {
+        return std::nullopt;
+    }
     nurbs.knots = std::move(*knots);
     return nurbs;
 }
@@ -75,7 +102,7 @@ std::optional<Basis> ReadNurbs(const INurbsCurveData& data) {
 std::optional<Basis> ReadSimpleBasis(const ICurveData& data, const IEdgeData* endPointEdge) {
     if (const auto* straight = dynamic_cast<const IStraightData*>(&data)) {
         if (endPointEdge) return ReadChord(*endPointEdge);
-        return ReadLine(*straight);
+        return Writable(ReadLine(*straight));
     }
     if (const auto* ellipse = dynamic_cast<const IEllipseData*>(&data)) return ReadConic(*ellipse);
     if (const auto* nurbs = dynamic_cast<const INurbsCurveData*>(&data)) return ReadNurbs(*nurbs);

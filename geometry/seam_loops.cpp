@@ -35,7 +35,7 @@ Seam MakeSeamEdge(stp_vertex_point start, stp_vertex_point end, stp_curve curve)
 stp_edge_loop MakeSphereSeamLoop(const ISphereData& sphere) {
     double radius = 0;
     const std::optional<SurfaceFrame> frame = ReadFrame(sphere);
-    if (!frame || !Succeeded(sphere.Radius(radius))) return nullptr;
+    if (!frame || !Succeeded(sphere.Radius(radius)) || !IsProper(*frame) || !IsPositiveLength(radius)) return nullptr;
 
     const Vector up = frame->axis.Normalized();
     const auto south = MakeVertex(frame->centre - radius * up);
@@ -47,7 +47,11 @@ stp_edge_loop MakeSphereSeamLoop(const ISphereData& sphere) {
 
 stp_edge_loop MakeTorusSeamLoop(const ITorusData& torus) {
     const std::optional<TorusShape> shape = ReadTorus(torus);
-    if (!shape) return nullptr;
+    // The equator is the tube's outer rim, of radius major + minor.
+    if (!shape || !IsProper(shape->frame) || !IsPositiveLength(shape->minor) ||
+        !IsPositiveLength(shape->major + shape->minor)) {
+        return nullptr;
+    }
 
     const auto& [centre, axis, ref] = shape->frame;
     const double major = shape->major;

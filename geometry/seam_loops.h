@@ -5,7 +5,7 @@
 
 // A face that covers a whole sphere or torus has no loops in the source, but a STEP face needs a bound. These loops cut
 // the surface open and run along both sides of each cut. They share no vertex or edge with the rest of the body. When
-// a getter fails the answer is null, and nothing has been created.
+// a getter fails, or the surface is too degenerate to be cut, the answer is null, and nothing has been created.
 
 namespace corvane {
 

@@ -22,7 +22,7 @@ stp_axis2_placement_3d MakePlacement(const SurfaceFrame& frame) {
 stp_surface ExportPlane(const IPlaneData& plane) {
     SurfaceFrame frame;
     if (!Succeeded(plane.Origin(frame.centre)) || !Succeeded(plane.Normal(frame.axis)) ||
-        !Succeeded(plane.RefDirection(frame.ref))) {
+        !Succeeded(plane.RefDirection(frame.ref)) || !IsProper(frame)) {
         return nullptr;
     }
     const auto position = MakePlacement(frame);
@@ -32,13 +32,15 @@ stp_surface ExportPlane(const IPlaneData& plane) {
 stp_surface ExportSphere(const ISphereData& sphere, bool& reversed) {
     double radius = 0;
     const std::optional<SurfaceFrame> frame = ReadFrame(sphere);
-    if (!frame || !Succeeded(sphere.Radius(radius))) return nullptr;
+    if (!frame || !Succeeded(sphere.Radius(radius)) || !IsProper(*frame) || !IsPositiveLength(radius)) return nullptr;
     reversed = sphere.IsReversed();
     const auto position = MakePlacement(*frame);
     return Create<stp_spherical_surface>().position(position).radius(radius);
 }
 
+/// The radius is the length of the reference vector, which must be positive.
 stp_surface ExportCylinder(const SurfaceFrame& frame) {
+    if (!IsPositiveLength(frame.ref.Length())) return nullptr;
     const auto position = MakePlacement(frame);
     return Create<stp_cylindrical_surface>().position(position).radius(frame.ref.Length());
 }
@@ -58,7 +60,7 @@ stp_surface ExportConeOrCylinder(const IConeData& cone, bool& reversed) {
     reversed = cone.IsReversed();
     SurfaceFrame frame;
     if (!Succeeded(cone.Center(frame.centre)) || !Succeeded(cone.Axis(frame.axis)) ||
-        !Succeeded(cone.RefVector(frame.ref))) {
+        !Succeeded(cone.RefVector(frame.ref)) || !IsProper(frame)) {
         return nullptr;
     }
     return cone.IsCylinder() ? ExportCylinder(frame) : ExportCone(frame, halfAngle, cone.IsAxisForward());
@@ -66,7 +68,10 @@ stp_surface ExportConeOrCylinder(const IConeData& cone, bool& reversed) {
 
 stp_surface ExportTorus(const ITorusData& torus, bool& reversed) {
     const std::optional<TorusShape> shape = ReadTorus(torus);
-    if (!shape) return nullptr;
+    // A major radius of 0 or less is written as the host gives it; the tube needs a radius.
+    if (!shape || !IsProper(shape->frame) || !std::isfinite(shape->major) || !IsPositiveLength(shape->minor)) {
+        return nullptr;
+    }
     reversed = torus.IsReversed();
 
     const double major = shape->major;
@@ -82,7 +87,8 @@ stp_surface ExportTorus(const ITorusData& torus, bool& reversed) {
         .select_outer(true);
 }
 
-/// The control points of a B-spline surface, row after row; a row has one index in u.
+/// The control points of a B-spline surface, row after row; a row has one index in u. There are two rows at least,
+/// of two points at least.
 struct ControlNet {
     std::size_t rowLength = 0;
     std::vector<Position> points;
@@ -95,7 +101,7 @@ std::optional<ControlNet> ReadControlNet(const INurbsSurfaceData& nurbs) {
     int vCount = 0;
     bool rational = false;
     if (!Succeeded(nurbs.CountUControlPoints(uCount)) || !Succeeded(nurbs.CountVControlPoints(vCount)) ||
-        !Succeeded(nurbs.IsRational(rational)) || uCount <= 0 || vCount <= 0) {
+        !Succeeded(nurbs.IsRational(rational)) || uCount < 2 || vCount < 2) {
         return std::nullopt;
     }
     ControlNet net;
@@ -104,7 +110,9 @@ std::optional<ControlNet> ReadControlNet(const INurbsSurfaceData& nurbs) {
         for (int v = 0; v < vCount; ++v) {
             double weight = 1;
             if (!Succeeded(nurbs.ControlPointAt(u, v, net.points.emplace_back(), weight))) return std::nullopt;
-            if (rational) net.weights.push_back(weight);
+            if (!rational) continue;
+            if (!IsProperWeight(weight)) return std::nullopt;
+            net.weights.push_back(weight);
         }
     }
     return net;
@@ -145,6 +153,8 @@ stp_surface ExportNurbsSurface(const INurbsSurfaceData& nurbs) {
     const auto vKnots = ReadKnots(nurbs, &INurbsSurfaceData::CountVKnots, &INurbsSurfaceData::VKnotAt);
     const std::optional<ControlNet> net = ReadControlNet(nurbs);
     if (!uKnots || !vKnots || !net) return nullptr;
+    const std::size_t rows = net->points.size() / net->rowLength;
+    if (!FitsBSpline(*uKnots, rows, uDegree) || !FitsBSpline(*vKnots, net->rowLength, vDegree)) return nullptr;
 
     const stp_b_spline_surface_with_knots surface = CreateBSpline(*net);
     surface.u_multiplicities().append(uKnots->multiplicities);
@@ -164,7 +174,7 @@ stp_surface ExportRevolvedSurface(const IRevolvedSurfaceData& revolved) {
     Vector direction;
     const ICurveData* profile = nullptr;
     if (!Succeeded(revolved.AxisOrigin(origin)) || !Succeeded(revolved.AxisDirection(direction)) ||
-        !Succeeded(revolved.Profile(profile))) {
+        !Succeeded(revolved.Profile(profile)) || !IsProperDirection(direction.Normalized())) {
         return nullptr;
     }
     const stp_curve curve = STEPCurveExporter(profile).Export();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "corvane/base_data.h"
 #include "corvane/surface_data.h"
 #include "corvane/vectors.h"
+#include "geometry/placements.h"
 
 namespace corvane {
 
@@ -14,6 +16,16 @@ struct SurfaceFrame {
     Vector axis;
     Vector ref;
 };
+
+/// Whether the frame can place a surface once its vectors are made unit vectors, as they are written.
+inline bool IsProper(const SurfaceFrame& frame) {
+    return IsProperFrame(frame.axis.Normalized(), frame.ref.Normalized());
+}
+
+/// Whether a radius can be written as a positive length.
+inline bool IsPositiveLength(double length) {
+    return length > 0 && std::isfinite(length);
+}
 
 /// The frame of a sphere or a torus; none when a getter fails.
 template <class Data>

@@ -18,6 +18,15 @@ Position CellOf(const Position& position) {
     return {cell(position.x), cell(position.y), cell(position.z)};
 }
 
+bool IsFinite(const Position& position) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+}
+
+bool SameBits(const Position& a, const Position& b) {
+    const auto bits = [](double coordinate) { return std::bit_cast<std::uint64_t>(coordinate); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+}
+
 }  // namespace
 
 std::size_t VertexIndex::BucketOf(const Position& cell) const {
@@ -38,6 +47,11 @@ std::uint32_t VertexIndex::FirstMatchIn(const Position& cell, const Position& po
 }
 
 stp_vertex_point VertexIndex::Find(const Position& position) const {
+    if (!IsFinite(position)) {
+        const auto same = std::find_if(strays.begin(), strays.end(),
+                                       [&](const Entry& entry) { return SameBits(entry.position, position); });
+        return same == strays.end() ? nullptr : same->vertex;
+    }
     if (entries.empty()) return nullptr;
     // Twice the tolerance, so that rounding can't hide a neighbouring cell.
     constexpr double kReach = 2 * MathUtil::kZEROTOLERANCE;
@@ -52,8 +66,11 @@ stp_vertex_point VertexIndex::Find(const Position& position) const {
 }
 
 void VertexIndex::Add(const Position& position, stp_vertex_point vertex) {
-    // Such a position equals no other, and all its kind would crowd into one bucket.
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return;
+    // All of its kind would crowd into one bucket.
+    if (!IsFinite(position)) {
+        strays.push_back({position, vertex, kNone});
+        return;
+    }
     if (entries.size() == buckets.size()) {
         constexpr std::size_t kFewestBuckets = 64;
         buckets.assign(std::max(kFewestBuckets, 2 * buckets.size()), kNone);

@@ -13,7 +13,8 @@ namespace corvane {
 class VertexIndex {
 public:
     /// The vertex added first among those whose x, y and z each lie within `MathUtil::kZEROTOLERANCE` of the
-    /// position; null when there is none.
+    /// position; null when there is none. A position that is not finite matches only one of the very same bits, so
+    /// that each use of such a vertex finds the one vertex.
     stp_vertex_point Find(const Position& position) const;
 
     void Add(const Position& position, stp_vertex_point vertex);
@@ -32,6 +33,8 @@ private:
     void Link(std::uint32_t index);
 
     std::vector<Entry> entries;
+    /// The positions that are not finite, which lie in no cell. They are rare, and are searched in turn.
+    std::vector<Entry> strays;
     /// A hash table over the cells of a grid; its size is a power of two.
     std::vector<std::uint32_t> buckets;
 };

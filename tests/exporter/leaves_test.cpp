@@ -100,7 +100,7 @@ TEST(Leaves, EachSegmentOfACurveThatCanBeMadeIsANamelessStyledItem) {
         EXPECT_EQ(out.file.OneUser(curves[i], "STYLED_ITEM")[1][0][0][0], out.file.One("CURVE_STYLE"));
     }
     EXPECT_EQ(HiddenItems(out.file), curves);
-    EXPECT_THAT(out.warnings, IsEmpty());
+    EXPECT_THAT(out.warnings, ElementsAre("Curve (" + curve.id.Str() + ") could not be exported completely"));
 }
 
 TEST(Leaves, CurvesAndCoordinateSystemsDoNotTakeThePartsStyles) {

@@ -554,9 +554,9 @@ TEST(BrepFaults, ASolidWithSomethingMissingIsReportedOnce) {
          },
          {kHollow}},
         {"missing surface", [](Topology& t) { Top(t).surface = nullptr; }, {}},
-        {"unreadable surface", [](Topology& t) { Top(t).surface = UnreadablePlane(); }, {kSolid}},
-        {"plane without loops", [](Topology& t) { Top(t).loops.clear(); }, {kSolid}},
-        {"uncountable loops", [](Topology& t) { Top(t).failingGetter = "CountLoops"; }, {kSolid}},
+        {"unreadable surface", [](Topology& t) { Top(t).surface = UnreadablePlane(); }, {}},
+        {"plane without loops", [](Topology& t) { Top(t).loops.clear(); }, {}},
+        {"uncountable loops", [](Topology& t) { Top(t).failingGetter = "CountLoops"; }, {}},
         {"missing loop", [](Topology& t) { Top(t).loops.push_back(nullptr); }, {}},
         {"empty loop", [](Topology& t) { Top(t).loops.push_back(t.MakeLoop({})); }, {}},
         {"unreadable hole", AddUnreadableHole, {kSolid}},
@@ -569,7 +569,7 @@ TEST(BrepFaults, ASolidWithSomethingMissingIsReportedOnce) {
          [](Topology& t) {
              TopLeft(t).curve = host::RayData({0, 0, 9}, {0, 1, 0});
          },
-         {kSolid}},
+         {}},
     };
     ExpectOneWarningEach(Type::kSolid, damages);
 }
@@ -580,7 +580,7 @@ TEST(BrepFaults, ASurfaceBodyWithSomethingMissingIsReportedOnce) {
         {"missing shell", [](Topology& t) { Shells(t).push_back(nullptr); }, {}},
         {"missing face", [](Topology& t) { Shells(t).push_back(BrokenShell(t)); }, {}},
         {"uncountable lumps", [](Topology& t) { t.failingGetter = "CountLumps"; }, {}},
-        {"unreadable surface", [](Topology& t) { Top(t).surface = UnreadablePlane(); }, {kSheet}},
+        {"unreadable surface", [](Topology& t) { Top(t).surface = UnreadablePlane(); }, {}},
     };
     ExpectOneWarningEach(Type::kSurface, damages);
 }

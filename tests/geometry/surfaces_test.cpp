@@ -191,7 +191,7 @@ void ExpectNothingWhenOneFails(Data data, std::initializer_list<std::string_view
         SCOPED_TRACE(getter);
         data.failingGetter = getter;
         const StepFile file = FileOf(Loopless(data), Input::kFaulty);
-        EXPECT_TRUE(file.One("ADVANCED_FACE")[2].IsUnset());
+        EXPECT_EQ(file.Count("ADVANCED_FACE"), 0U);
         EXPECT_EQ(file.Count("EDGE_LOOP"), 0U);
         EXPECT_THAT(file.AllNamed("CARTESIAN_POINT", "Ctrl Pts"), testing::IsEmpty());
         EXPECT_THAT(file.AllNamed("DIRECTION", "center_axis"), testing::IsEmpty());
