@@ -202,6 +202,14 @@ const DegenerateStream kStreams[] = {
      kAp214,
      {kNotFinite},
      "CARTESIAN_POINT('',(4.,0.,6.))"},
+    // An override finds no occurrence to style along a path through an instance that was left out.
+    {"AStyleOverrideOfAnInstanceThatWasNotExported",
+     "begin flags=3 | style s flags=1 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=5 ref=s path=i | "
+     "part p ids=b | body b | end p | instance i ref=p nums=1,0,0,0,1,0,1,0,0 | end a | end root",
+     kAp214,
+     {"Instance (i) has no proper axes and was not exported"},
+     {},
+     "OVER_RIDING_STYLED_ITEM"},
     {"AViewOfAnAssemblyWithAnInstanceThatWasNotExported",
      "begin flags=3 | file root ids=a kind=15 flags=1 | camera c | view v ids=c | assembly a ids=i path=v flags=1 | "
      "part p ids=b | body b | end p | instance i ref=p nums=1,0,0,0,1,0,1,0,0 | end a | end root",
