@@ -394,10 +394,11 @@ private:
     /// Makes the views' cameras, and collects what they show. A view without a camera is dropped.
     void ExportViews(const IdSet& viewIds);
     void ExportView(const IView& view);
-    /// Records the camera's model under its id, once: later views share it. Needs a view height.
+    /// Records the camera's model under its id, once: later views share it. Needs a view height. A camera without
+    /// proper axes is recorded with no items, and the host is told.
     void ExportCamera(const ICamera& camera, UnitTypeEnum targetUnit);
-    /// Stops at the first id for which nothing is made.
-    std::vector<stp_camera_model_d3> CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit);
+    /// Stops at the first id for which nothing is made; `refused` tells whether that was a camera without proper axes.
+    std::vector<stp_camera_model_d3> CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit, bool& refused);
     void CollectViewContent(STEPViewData& data, const IView& view) const;
     void AddViewChild(STEPViewData& data, const UTF8String& id, const ViewOverrideEntry& entry) const;
     /// Does nothing for an entry that names a child, unless it hides an instance.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,9 +104,10 @@ struct StyleValues {
             width.reset();
             warn("a negative line width; it was left out");
         }
-        if (size && !(*size > 0)) {
+        // The writer would make an infinite size 0, which is no positive length either.
+        if (size && !(std::isfinite(*size) && *size > 0)) {
             size.reset();
-            warn("a marker size that is not positive; it was left out");
+            warn("a marker size that is not a positive number; it was left out");
         }
     }
 

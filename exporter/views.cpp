@@ -105,9 +105,12 @@ void STEPExporter::ExportView(const IView& view) {
     STEPViewData data;
     if (ownerId != viewOwners.end()) data.owner = FindProductData(ownerId->second);
     if (!data.owner) return;
-    data.cameraModels = CollectViewCameras(view.CameraIds(), data.owner->lengthUnit);
+    bool refusedCamera = false;
+    data.cameraModels = CollectViewCameras(view.CameraIds(), data.owner->lengthUnit, refusedCamera);
     if (data.cameraModels.empty()) {
-        ReportError("Saved view (" + view.Id().Str() + ") has no proper camera and was not exported");
+        // A view without a camera, or whose camera has no view height, is dropped silently.
+        if (refusedCamera)
+            ReportError("Saved view (" + view.Id().Str() + ") has no proper camera and was not exported");
         return;
     }
     data.viewId = view.Id();
@@ -130,12 +133,16 @@ void STEPExporter::ExportCamera(const ICamera& camera, UnitTypeEnum targetUnit) 
     RecordItems(id, {});  // So that the next view that names it is not told again.
 }
 
-std::vector<stp_camera_model_d3> STEPExporter::CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit) {
+std::vector<stp_camera_model_d3> STEPExporter::CollectViewCameras(const IdSet& cameraIds, UnitTypeEnum targetUnit,
+                                                                  bool& refused) {
     std::vector<stp_camera_model_d3> models;
     for (const UTF8String& id : cameraIds) {
         if (const ICamera* camera = registry.FindCamera(id)) ExportCamera(*camera, targetUnit);
         const ItemSpan items = GetObjectItems(id);
-        if (items.empty()) break;
+        if (items.empty()) {
+            refused = objectItems.Contains(id);
+            break;
+        }
         if (const auto model = As<stp_camera_model_d3>(items.front())) models.push_back(model);
     }
     return models;

@@ -34,8 +34,7 @@ template <class Entity>
 void MeshFans::Finish(Entity entity) {
     entity.pnmax(static_cast<int>(pnindex.size()));
     entity.pnindex(pnindex);
-    // All or none: a list that skips a point would give the normals after it to the wrong points, and a reader would
-    // give a point without a proper normal a wrong one.
+    // All or none: a list that skipped a point, or held a zero normal, would give points wrong normals in a reader.
     const bool counted = normals.size() == 1 || normals.size() == pnindex.size();
     if (counted && !improperNormal) entity.normals(normals);
     leftOutImproperNormals = leftOutImproperNormals || (counted && improperNormal);

@@ -141,12 +141,8 @@ const DegenerateStream kStreams[] = {
       "Saved view (w) has no proper camera and was not exported"},
      {},
      "DRAUGHTING_MODEL('w'"},
-    {"AViewWithoutACamera",
-     Viewed("camera c", "view v ids=d"),
-     kAp242,
-     {"Saved view (v) has no proper camera and was not exported"},
-     {},
-     "CAMERA_MODEL_D3"},
+    // A view whose camera is missing is dropped without a word: nothing was refused.
+    {"AViewWithoutACamera", Viewed("camera c", "view v ids=d"), kAp242, {}, {}, "CAMERA_MODEL_D3"},
     {"ACameraAtAPositionThatIsNotFinite",
      Viewed("camera c nums=inf,0,100", "view v ids=c"),
      kAp242,
@@ -206,6 +202,14 @@ const DegenerateStream kStreams[] = {
      kAp214,
      {kNotFinite},
      "CARTESIAN_POINT('',(4.,0.,6.))"},
+    // An override finds no occurrence to style along a path through an instance that was left out.
+    {"AStyleOverrideOfAnInstanceThatWasNotExported",
+     "begin flags=3 | style s flags=1 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=5 ref=s path=i | "
+     "part p ids=b | body b | end p | instance i ref=p nums=1,0,0,0,1,0,1,0,0 | end a | end root",
+     kAp214,
+     {"Instance (i) has no proper axes and was not exported"},
+     {},
+     "OVER_RIDING_STYLED_ITEM"},
     {"AViewOfAnAssemblyWithAnInstanceThatWasNotExported",
      "begin flags=3 | file root ids=a kind=15 flags=1 | camera c | view v ids=c | assembly a ids=i path=v flags=1 | "
      "part p ids=b | body b | end p | instance i ref=p nums=1,0,0,0,1,0,1,0,0 | end a | end root",

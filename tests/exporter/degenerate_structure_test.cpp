@@ -50,6 +50,7 @@ TEST_P(DegenerateStructure, IsMendedOrLeftOutWithAWarning) {
 #define PART_WITH(leaf) "begin flags=3 | file f ids=p kind=15 flags=1 | " leaf " | end p | end f"
 
 const char* const kDensityLeftOut = "Material of part (p) has a density that is not a positive number; it was left out";
+const char* const kMarkerSizeLeftOut = "Style (s) has a marker size that is not a positive number; it was left out";
 
 const DegenerateInput kInputs[] = {
     // A density must be a positive ratio: the property stays, without a value, as for a material without one.
@@ -100,12 +101,17 @@ const DegenerateInput kInputs[] = {
      {"CURVE_STYLE('s',$,POSITIVE_LENGTH_MEASURE(0.),COLOUR_RGB('s',0.,0.,0.))"}},
     {"ANegativeMarkerSize",
      PART_WITH("style s flags=13 nums=0,0,0,1,-1 | part p ids=q flags=1 | point q ids=s"),
-     {"Style (s) has a marker size that is not positive; it was left out"},
+     {kMarkerSizeLeftOut},
      "POINT_STYLE",
      {"POINT_STYLE('s',PRE_DEFINED_POINT_MARKER_SYMBOL('dot'),$,COLOUR_RGB('s',0.,0.,0.))"}},
     {"AMarkerSizeThatIsNotANumber",
      PART_WITH("style s flags=9 nums=0,0,0,1,nan | part p ids=q flags=1 | point q ids=s"),
-     {"Style (s) has a marker size that is not positive; it was left out"},
+     {kMarkerSizeLeftOut},
+     "POINT_STYLE",
+     {"POINT_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
+    {"AnInfiniteMarkerSize",
+     PART_WITH("style s flags=9 nums=0,0,0,1,inf | part p ids=q flags=1 | point q ids=s"),
+     {kMarkerSizeLeftOut},
      "POINT_STYLE",
      {"POINT_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
     // A host that streams 2024-13-40 25:61:61 gets no creation date.
