@@ -11,8 +11,8 @@
 
 namespace corvane {
 
-/// A polyline, a circle or an arc of a circle. Null for any other kind of curve, for a polyline of fewer than two
-/// points, and without data.
+/// A polyline, a circle or an arc of a circle. Null, and nothing is made, for any other kind of curve, for a polyline
+/// of fewer than two points, for a circle without a proper frame or a radius, and without data.
 stp_curve MakeAnnotationCurve(const ICurveData* data);
 
 /// One strip with points of its own for each polyline, and then for each straight. A straight runs between the ends of
