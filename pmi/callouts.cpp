@@ -94,7 +94,12 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const Callout
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     if (!objectItems.Contains(callout.Id())) {
         const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas());
-        if (drawing.callout) RecordItems(callout.Id(), {drawing.callout});
+        // The callout comes first, as the presentation links look for it there; a filled area beside it is the
+        // callout's too, so that its layer, group and overrides reach the area.
+        ItemList items;
+        if (drawing.callout) items.emplace_back(drawing.callout);
+        items.insert(items.end(), drawing.beside.begin(), drawing.beside.end());
+        RecordItemsIfAny(callout.Id(), std::move(items));
         PlaceCallout(callout, drawing);
     }
     RemovePendingFor(&callout);

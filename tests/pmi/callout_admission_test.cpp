@@ -230,4 +230,27 @@ const CalloutCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Streams, CalloutAdmission, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A filled area that stands beside its callout is still the callout's: it goes onto the callout's layer, which hides
+// it, and into the callout's group.
+TEST(CalloutAdmission, AFilledAreaBesideItsCalloutSharesItsLayerAndGroup) {
+    for (const Protocol protocol : {Protocol::kAP203e2, Protocol::kAP214}) {
+        script::Settings settings;
+        settings.protocol = protocol;
+        const std::filesystem::path path = OutputPath(protocol == Protocol::kAP214 ? "-ap214.stp" : "-ap203.stp");
+        const script::Outcome outcome = script::Play(
+            script::Parse(
+                "begin flags=3 | file f ids=p kind=15 flags=1 | layer l kind=4 ids=c flags=1 | group g ids=c | "
+                "part p ids=c flags=1 | "
+                "callout c ids=e | element e ids=k,q | curve k kind=3 | point q nums=1,0,0 | end e | end c | "
+                "end p | end f"),
+            settings, path.string());
+        EXPECT_THAT(outcome.warnings, testing::IsEmpty());
+
+        const StepFile file(path);
+        EXPECT_THAT(Expand(file.Users(file.One("ANNOTATION_FILL_AREA_OCCURRENCE")), 0),
+                    testing::IsSupersetOf({testing::StartsWith("APPLIED_GROUP_ASSIGNMENT"),
+                                           testing::StartsWith("PRESENTATION_LAYER_ASSIGNMENT")}));
+    }
+}
+
 }  // namespace
