@@ -94,11 +94,14 @@ stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* cons
     return set;
 }
 
-stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh) {
+stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals) {
+    leftOutNormals = false;
     if (mesh.CountPolygons() == 0 || mesh.CountVertices() < kFewestVertices) return nullptr;
     const stp_coordinates_list coordinates = MakeMeshCoordinates("coordinates", mesh);
     const auto set = Create<stp_complex_triangulated_surface_set>().name("surface set").coordinates(coordinates);
-    MeshFans(mesh).Fill(set);
+    MeshFans fans(mesh);
+    fans.Fill(set);
+    leftOutNormals = fans.LeftOutImproperNormals();
     return set;
 }
 

@@ -21,7 +21,8 @@ stp_curve MakeAnnotationCurve(const ICurveData* data);
 stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* const> polylines,
                                              std::span<const IStraightData* const> straights, std::size_t& dropped);
 
-/// Null for a mesh without polygons or with fewer than three vertices.
-stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh);
+/// Null for a mesh without polygons or with fewer than three vertices. `leftOutNormals` tells whether the normals were
+/// left out, as one of them was zero or not finite.
+stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals);
 
 }  // namespace corvane
