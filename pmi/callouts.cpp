@@ -65,6 +65,7 @@ void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& eleme
         }
         RecordItemsIfAny(element.Id(), element.MakeAnnotationOccurrences());
     }
+    // Reported to the host, not only asserted: an element drawn in part would otherwise pass for whole.
     if (element.IsIncomplete()) {
         ReportError("Annotation callout element (" + element.Id().Str() + ") could not be exported completely");
     }
