@@ -110,8 +110,9 @@ ItemList STEPCalloutElementExporter::ExportCurve(const ICurve& curve) {
 }
 
 ItemList STEPCalloutElementExporter::ExportMesh(const IPolygonMesh& mesh) {
-    const stp_complex_triangulated_surface_set set = MakeTriangulatedSurfaceSet(mesh);
-    if (!set || set.triangle_fans().size() < mesh.CountPolygons()) incomplete = true;
+    bool leftOutNormals = false;
+    const stp_complex_triangulated_surface_set set = MakeTriangulatedSurfaceSet(mesh, leftOutNormals);
+    if (!set || set.triangle_fans().size() < mesh.CountPolygons() || leftOutNormals) incomplete = true;
     return set ? ItemList{set} : ItemList();
 }
 

@@ -35,7 +35,7 @@ public:
     /// The curve's items in the element's present mode; empty when it has none. A segment that can't be drawn leaves
     /// the element incomplete.
     ItemList ExportCurve(const ICurve& curve);
-    /// A mesh that can't be drawn, or only without some of its polygons, leaves the element incomplete.
+    /// A mesh that can't be drawn, or only without some of its polygons or its normals, leaves the element incomplete.
     ItemList ExportMesh(const IPolygonMesh& mesh);
 
     /// Takes those items of one child that the mode can draw.

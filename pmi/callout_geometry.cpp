@@ -1,10 +1,15 @@
 #include "pmi/callout_geometry.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
+#include "corvane/math_util.h"
 #include "exporter/constructors.h"
 #include "geometry/curve_exporter.h"
+#include "geometry/curve_reader.h"
 #include "geometry/mesh_fans.h"
+#include "geometry/placements.h"
 
 namespace corvane {
 namespace {
@@ -56,20 +61,24 @@ struct LineStrips {
     std::size_t dropped = 0;
 };
 
-bool HasTooFewPoints(const ICurveData* data) {
-    const auto* polyline = dynamic_cast<const IPolyLineData*>(data);
-    int count = 0;
-    return polyline && Succeeded(polyline->CountPoints(count)) && count < kFewestLinePoints;
+/// Whether the datum makes a polyline of two points at least, or a circle or an arc of one that has a proper frame
+/// and a radius. Read before anything is made, since an entity that is made stays in the file.
+bool IsAnnotationCurve(const ICurveData& data) {
+    const std::optional<curves::Curve> curve = curves::ReadCurve(data, nullptr, /*linesAsPolylines=*/true);
+    if (!curve) return false;
+    if (const auto* polyline = std::get_if<curves::Polyline>(&curve->basis)) {
+        return polyline->points.size() >= kFewestLinePoints;
+    }
+    const auto* conic = std::get_if<curves::Conic>(&curve->basis);
+    return conic && MathUtil::IsEqual(conic->ratio, 1.0, MathUtil::kLINEARTOLERANCE) &&
+           IsProperFrame(conic->normal, conic->majorAxis) && conic->majorAxis.Length() > 0;
 }
 
 }  // namespace
 
 stp_curve MakeAnnotationCurve(const ICurveData* data) {
-    if (dynamic_cast<const INurbsCurveData*>(data) || HasTooFewPoints(data)) return nullptr;
-    const stp_curve curve = STEPCurveExporter(data, nullptr, /*linesAsPolylines=*/true).Export();
-    if (Is<stp_polyline>(curve) || Is<stp_circle>(curve)) return curve;
-    const auto trimmed = As<stp_trimmed_curve>(curve);
-    return trimmed && Is<stp_circle>(trimmed.basis_curve()) ? curve : nullptr;
+    if (!data || !IsAnnotationCurve(*data)) return nullptr;
+    return STEPCurveExporter(data, nullptr, /*linesAsPolylines=*/true).Export();
 }
 
 stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* const> polylines,
@@ -85,11 +94,14 @@ stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* cons
     return set;
 }
 
-stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh) {
+stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals) {
+    leftOutNormals = false;
     if (mesh.CountPolygons() == 0 || mesh.CountVertices() < kFewestVertices) return nullptr;
     const stp_coordinates_list coordinates = MakeMeshCoordinates("coordinates", mesh);
     const auto set = Create<stp_complex_triangulated_surface_set>().name("surface set").coordinates(coordinates);
-    MeshFans(mesh).Fill(set);
+    MeshFans fans(mesh);
+    fans.Fill(set);
+    leftOutNormals = fans.LeftOutImproperNormals();
     return set;
 }
 

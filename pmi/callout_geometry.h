@@ -11,8 +11,8 @@
 
 namespace corvane {
 
-/// A polyline, a circle or an arc of a circle. Null for any other kind of curve, for a polyline of fewer than two
-/// points, and without data.
+/// A polyline, a circle or an arc of a circle. Null, and nothing is made, for any other kind of curve, for a polyline
+/// of fewer than two points, for a circle without a proper frame or a radius, and without data.
 stp_curve MakeAnnotationCurve(const ICurveData* data);
 
 /// One strip with points of its own for each polyline, and then for each straight. A straight runs between the ends of
@@ -21,7 +21,8 @@ stp_curve MakeAnnotationCurve(const ICurveData* data);
 stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* const> polylines,
                                              std::span<const IStraightData* const> straights, std::size_t& dropped);
 
-/// Null for a mesh without polygons or with fewer than three vertices.
-stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh);
+/// Null for a mesh without polygons or with fewer than three vertices. `leftOutNormals` tells whether the normals were
+/// left out, as one of them was zero or not finite.
+stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals);
 
 }  // namespace corvane

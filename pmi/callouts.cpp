@@ -65,6 +65,7 @@ void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& eleme
         }
         RecordItemsIfAny(element.Id(), element.MakeAnnotationOccurrences());
     }
+    // Reported to the host, not only asserted: an element drawn in part would otherwise pass for whole.
     if (element.IsIncomplete()) {
         ReportError("Annotation callout element (" + element.Id().Str() + ") could not be exported completely");
     }
@@ -94,7 +95,12 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const Callout
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     if (!objectItems.Contains(callout.Id())) {
         const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas());
-        if (drawing.callout) RecordItems(callout.Id(), {drawing.callout});
+        // The callout comes first, as the presentation links look for it there; a filled area beside it is the
+        // callout's too, so that its layer, group and overrides reach the area.
+        ItemList items;
+        if (drawing.callout) items.emplace_back(drawing.callout);
+        items.insert(items.end(), drawing.beside.begin(), drawing.beside.end());
+        RecordItemsIfAny(callout.Id(), std::move(items));
         PlaceCallout(callout, drawing);
     }
     RemovePendingFor(&callout);

@@ -36,6 +36,9 @@ constexpr std::string_view kProjectionIsNoLength =
     "Length unit is expected for ProjectedToleranceZone::ProjectedLength in geometric tolerance (%PMIID%)!";
 constexpr std::string_view kProjectionLacksLength =
     "Projected length of geometric tolerance with projected tolerance zone (%PMIID%) is not provided!";
+constexpr std::string_view kMaxUpperLacksMaterialCondition =
+    "Maximum upper tolerance of geometric tolerance (%PMIID%) needs a maximum or least material requirement and is "
+    "not exported!";
 constexpr std::string_view kTargetIsNoFeature =
     "Toleranced target of geometric tolerance (%PMIID%) must be a shape aspect or a dimension!";
 
@@ -220,7 +223,8 @@ STEPGeometricToleranceExporter::Parts STEPGeometricToleranceExporter::CreatePart
     // CanExport has seen to it that the magnitude needs no warning.
     parts.magnitude = CreateLength(Specified(tolerance, &pmi::GeometricTolerance::Magnitude), {});
     parts.target = ToleranceTarget(target);
-    parts.maximum = CreateLength(Specified(tolerance, &pmi::GeometricTolerance::MaxUpper), kMaxUpperIsNoLength);
+    parts.modifiers = ModifiersOf(tolerance);
+    parts.maximum = CreateMaximum(parts.modifiers);
     if (const auto size = Specified(tolerance, &pmi::GeometricTolerance::LengthUnit)) {
         parts.unitSize = CreateLength(size, kUnitSizeIsNoLength);
     } else {
@@ -228,11 +232,26 @@ STEPGeometricToleranceExporter::Parts STEPGeometricToleranceExporter::CreatePart
     }
     parts.displacement =
         CreateLength(Specified(tolerance, &pmi::GeometricTolerance::Displacement), kDisplacementIsNoLength);
-    parts.modifiers = ModifiersOf(tolerance);
     if (const auto* withDatums = dynamic_cast<const pmi::GeometricToleranceWithDatumReference*>(&tolerance)) {
         parts.datumSystem = manager.ExportDatumSystem(*withDatums);
     }
     return parts;
+}
+
+stp_length_measure_with_unit STEPGeometricToleranceExporter::CreateMaximum(
+    const std::vector<stp_geometric_tolerance_modifier>& modifiers) const {
+    const auto maximum = Specified(tolerance, &pmi::GeometricTolerance::MaxUpper);
+    if (!maximum || !IsLength(*maximum, kMaxUpperIsNoLength)) return nullptr;
+    // The maximum bounds a tolerance that grows with the departure from a material condition, so it needs one.
+    const auto isMaterialCondition = [](stp_geometric_tolerance_modifier modifier) {
+        return modifier == stp_geometric_tolerance_modifier::maximum_material_requirement ||
+               modifier == stp_geometric_tolerance_modifier::least_material_requirement;
+    };
+    if (std::none_of(modifiers.begin(), modifiers.end(), isMaterialCondition)) {
+        manager.ReportPMIWarning(kMaxUpperLacksMaterialCondition, tolerance);
+        return nullptr;
+    }
+    return CreateLength(maximum, {});
 }
 
 void STEPGeometricToleranceExporter::CreateAreaUnit(Parts& parts) const {

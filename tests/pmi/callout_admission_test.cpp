@@ -145,7 +145,7 @@ const CalloutCase kCases[] = {
      {kPlaneLeftOut, "Annotation callout (d) has a work plane (w) without a proper frame; the plane was left out"},
      {{"ANNOTATION_PLANE", 0}}},
 
-    // A piece that can't be drawn is left out; what remains of the element is drawn.
+    // A piece that can't be drawn is left out, and nothing of it is made; what remains of the element is drawn.
     {"AnExplicitPolylineOfOnePoint",
      "callout c ids=e | element e ids=k,j | curve k kind=0 nums=0,0,0 | curve j kind=0 | end e | end c",
      Protocol::kAP214,
@@ -165,6 +165,42 @@ const CalloutCase kCases[] = {
      kExplicit,
      {kElementIncomplete},
      {{"B_SPLINE_CURVE_WITH_KNOTS", 0}, {"DRAUGHTING_CALLOUT", 0}}},
+    {"AnExplicitCircleWithoutANormal",
+     "callout c ids=e | element e ids=k,j | curve k kind=3 nums=0,0,0,0,0,0 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"CIRCLE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
+    {"AnExplicitCircleWhoseAxisRunsAlongItsNormal",
+     "callout c ids=e | element e ids=k,j | curve k kind=3 nums=0,0,0,0,0,1,0,0,5 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"CIRCLE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
+    {"AnExplicitCircleOfNoRadius",
+     "callout c ids=e | element e ids=k,j | curve k kind=3 nums=0,0,0,0,0,1,0,0,0 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"CIRCLE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
+    {"AnExplicitEllipse",
+     "callout c ids=e | element e ids=k,j | curve k kind=3 nums=0,0,0,0,0,1,5,0,0,0.5 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"ELLIPSE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
+    {"AnExplicitRayWithoutADirection",
+     "callout c ids=e | element e ids=k,j | curve k kind=2 nums=0,0,0,0,0,0 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"LINE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
+    {"AnExplicitCompositeCurve",
+     "callout c ids=e | element e ids=k,j | curve k kind=5 nums=0,0,0,0,0,0 | curve j kind=0 | end e | end c",
+     Protocol::kAP242,
+     kExplicit,
+     {kElementIncomplete},
+     {{"COMPOSITE_CURVE", 0}, {"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},
     {"ATessellatedPolylineOfOnePoint",
      "callout c ids=e | element e ids=k,j | curve k kind=0 nums=0,0,0 | curve j kind=0 | end e | end c",
      Protocol::kAP242,
@@ -193,5 +229,28 @@ const CalloutCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Streams, CalloutAdmission, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A filled area that stands beside its callout is still the callout's: it goes onto the callout's layer, which hides
+// it, and into the callout's group.
+TEST(CalloutAdmission, AFilledAreaBesideItsCalloutSharesItsLayerAndGroup) {
+    for (const Protocol protocol : {Protocol::kAP203e2, Protocol::kAP214}) {
+        script::Settings settings;
+        settings.protocol = protocol;
+        const std::filesystem::path path = OutputPath(protocol == Protocol::kAP214 ? "-ap214.stp" : "-ap203.stp");
+        const script::Outcome outcome = script::Play(
+            script::Parse(
+                "begin flags=3 | file f ids=p kind=15 flags=1 | layer l kind=4 ids=c flags=1 | group g ids=c | "
+                "part p ids=c flags=1 | "
+                "callout c ids=e | element e ids=k,q | curve k kind=3 | point q nums=1,0,0 | end e | end c | "
+                "end p | end f"),
+            settings, path.string());
+        EXPECT_THAT(outcome.warnings, testing::IsEmpty());
+
+        const StepFile file(path);
+        EXPECT_THAT(Expand(file.Users(file.One("ANNOTATION_FILL_AREA_OCCURRENCE")), 0),
+                    testing::IsSupersetOf({testing::StartsWith("APPLIED_GROUP_ASSIGNMENT"),
+                                           testing::StartsWith("PRESENTATION_LAYER_ASSIGNMENT")}));
+    }
+}
 
 }  // namespace

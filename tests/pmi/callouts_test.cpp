@@ -176,6 +176,19 @@ TEST_F(Callouts, AMeshBecomesFansOverItsOwnCoordinates) {
     }
 }
 
+TEST_F(Callouts, AMeshWithoutProperNormalsIsDrawnWithoutThemAndSaysSo) {
+    host::Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.normals = {{0, 0, 0}};
+    mesh.AddPolygon({0, 1, 2}, {0, 0, 0});
+    const host::CalloutElement& element = callout.AddElement(mesh);
+    const Exported out = Export(model, Drawn(Presentation::kTessellated));
+
+    EXPECT_THAT(out.warnings,
+                ElementsAre("Annotation callout element (" + element.id.Str() + ") could not be exported completely"));
+    EXPECT_EQ(out.file.One("COMPLEX_TRIANGULATED_SURFACE_SET")[3].Expand(), "()");
+}
+
 TEST_F(Callouts, ShareAPlaneInTheDraughtingModel) {
     const host::WorkPlane& front = callout.AddPlane(host::WorkPlane({1, 2, 3}, {0, 1, 0}, {0, 0, 1}));
     callout.AddElement(Stroke());

@@ -23,6 +23,7 @@ using testing::ElementsAreArray;
 using ZoneForm = GeometricTolerance::ToleranceZoneFormTypeEnum;
 using Area = GeometricTolerance::AreaUnitTypeEnum;
 using TargetType = DatumTarget::DatumTargetTypeEnum;
+using Modifier = GeometricTolerance::GeometricToleranceModifierTypeEnum;
 
 class UnformedPMI;
 
@@ -189,6 +190,23 @@ const Unformed kRows[] = {
       "Both length units have to be specified for rectangular area unit in geometric tolerance (t)"},
      {"GEOMETRIC_TOLERANCE_WITH_DEFINED_AREA_UNIT"},
      {"FLATNESS_TOLERANCE"}},
+    {"AMaximumUpperToleranceWithoutModifiers",
+     [](UnformedPMI& plate) { plate.Put(FlatnessTolerance("t", "top", Mm(0.1))).SetMaxUpper(Mm(0.3)); },
+     {"Maximum upper tolerance of geometric tolerance (t) needs a maximum or least material requirement and is not "
+      "exported!"},
+     {"GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE"},
+     {"FLATNESS_TOLERANCE"}},
+    {"AMaximumUpperToleranceWithoutAMaterialRequirement",
+     [](UnformedPMI& plate) {
+         auto& tolerance = plate.Put(FlatnessTolerance("t", "top", Mm(0.1)));
+         tolerance.AddModifier(Modifier::kFreeState);
+         tolerance.AddModifier(static_cast<Modifier>(99));
+         tolerance.SetMaxUpper(Mm(0.3));
+     },
+     {"Maximum upper tolerance of geometric tolerance (t) needs a maximum or least material requirement and is not "
+      "exported!"},
+     {"GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE"},
+     {"GEOMETRIC_TOLERANCE_WITH_MODIFIERS"}},
     {"AToleranceOfANote",
      [](UnformedPMI& plate) {
          plate.Put(SimpleNote("note", "top", u"text"));
