@@ -58,8 +58,9 @@ void STEPExporter::ExportCurve(const ICurve& curve) {
         }
     }
     if (holdsPMI) SetPMITargetMap(curve.Id(), targets.Release());
-    if (!whole)
+    if (!whole) {
         ReportError("Curve (" + curve.Id().Str() + ") could not be exported" + (items.empty() ? "" : " completely"));
+    }
     if (!items.empty()) StyleItems(RecordItems(curve.Id(), std::move(items)), curve.Styles(), IsObjectVisible(curve));
 }
 

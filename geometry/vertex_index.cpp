@@ -22,9 +22,9 @@ bool IsFinite(const Position& position) {
     return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 }
 
-bool SameBits(const Position& a, const Position& b) {
+std::array<std::uint64_t, 3> BitsOf(const Position& position) {
     const auto bits = [](double coordinate) { return std::bit_cast<std::uint64_t>(coordinate); };
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+    return {bits(position.x), bits(position.y), bits(position.z)};
 }
 
 }  // namespace
@@ -48,9 +48,8 @@ std::uint32_t VertexIndex::FirstMatchIn(const Position& cell, const Position& po
 
 stp_vertex_point VertexIndex::Find(const Position& position) const {
     if (!IsFinite(position)) {
-        const auto same = std::find_if(strays.begin(), strays.end(),
-                                       [&](const Entry& entry) { return SameBits(entry.position, position); });
-        return same == strays.end() ? nullptr : same->vertex;
+        const auto same = strays.find(BitsOf(position));
+        return same == strays.end() ? nullptr : same->second;
     }
     if (entries.empty()) return nullptr;
     // Twice the tolerance, so that rounding can't hide a neighbouring cell.
@@ -68,7 +67,7 @@ stp_vertex_point VertexIndex::Find(const Position& position) const {
 void VertexIndex::Add(const Position& position, stp_vertex_point vertex) {
     // All of its kind would crowd into one bucket.
     if (!IsFinite(position)) {
-        strays.push_back({position, vertex, kNone});
+        strays.try_emplace(BitsOf(position), vertex);
         return;
     }
     if (entries.size() == buckets.size()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "corvane/vectors.h"
@@ -33,8 +35,8 @@ private:
     void Link(std::uint32_t index);
 
     std::vector<Entry> entries;
-    /// The positions that are not finite, which lie in no cell. They are rare, and are searched in turn.
-    std::vector<Entry> strays;
+    /// The vertices at positions that are not finite, which lie in no cell, by the bits of their coordinates.
+    std::map<std::array<std::uint64_t, 3>, stp_vertex_point> strays;
     /// A hash table over the cells of a grid; its size is a power of two.
     std::vector<std::uint32_t> buckets;
 };

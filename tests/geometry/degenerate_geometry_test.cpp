@@ -8,6 +8,7 @@
 
 #include "host/body.h"
 #include "host/curves.h"
+#include "host/shapes.h"
 #include "host/surfaces.h"
 #include "tests/support/export.h"
 #include "tests/support/output.h"
@@ -178,6 +179,19 @@ TEST(DegenerateSeams, ALooplessTorusWithoutOuterEquatorIsLeftOut) {
     EXPECT_THAT(out.warnings,
                 testing::ElementsAre("B-rep body (" + body.id.Str() + ") could not be exported completely"));
     EXPECT_EQ(out.file.Count("EDGE_LOOP"), 0U);
+}
+
+// A plane whose reference direction runs along its normal has no frame; its face and the solid are left out.
+TEST(DegenerateSurfaces, APlaneWhoseReferenceIsItsNormalIsLeftOut) {
+    host::Model model;
+    host::Body& body = model.AddPart(u"Part").Add(host::Box({0, 0, 0}, {1, 1, 1}));
+    host::FaceData& face = *body.topology->lumps[0]->shells[0]->faces[0];
+    face.surface = host::PlaneData({0, 0, 0}, {0, 0, 1}, {0, 0, 1});
+    const Exported out = Export(model);
+    EXPECT_THAT(out.warnings,
+                testing::ElementsAre("B-rep body (" + body.id.Str() + ") could not be exported completely"));
+    EXPECT_EQ(out.file.Count("PLANE"), 5U);
+    EXPECT_EQ(out.file.Count("MANIFOLD_SOLID_BREP"), 0U);
 }
 
 // A rational B-spline weighs each control point by a positive number.
