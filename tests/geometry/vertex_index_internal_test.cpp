@@ -2,39 +2,36 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <limits>
+#include <vector>
+
+#include "tests/platform/step/design_fixture.h"
 
 namespace {
 
 using corvane::Position;
 using corvane::VertexIndex;
+using VertexIndices = support::DesignFixture;
 
-/// The best of three runs that look each of `count` distinct positions with this x up and add it, as a body's
-/// vertices are.
-double SecondsToIndex(std::size_t count, double x) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < 3; ++run) {
-        VertexIndex index;
-        const auto start = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < count; ++i) {
-            const Position position{x, static_cast<double>(i), 0};
-            if (!index.Find(position)) index.Add(position, nullptr);
-        }
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A body may have many vertices at positions that are not finite: each use of one finds it again, and only it.
+TEST_F(VertexIndices, FindAVertexThatIsNotFiniteByItsVeryBits) {
+    const std::vector<Position> positions = {{kInfinity, 0, 0}, {-kInfinity, 0, 0}, {kNaN, 0, 0},
+                                             {kInfinity, 1, 0}, {0, 0, kInfinity},  {1e-300, kNaN, 2}};
+    VertexIndex index;
+    std::vector<stp_vertex_point> vertices;
+    for (const Position& position : positions) {
+        ASSERT_FALSE(index.Find(position)) << position.x << ' ' << position.y << ' ' << position.z;
+        vertices.push_back(Create<stp_vertex_point>());
+        index.Add(position, vertices.back());
     }
-    return best;
-}
-
-// A body may have many vertices at positions that are not finite, and they are found about as fast as the others.
-TEST(VertexIndex, PositionsThatAreNotFiniteAreFoundAsFastAsOthers) {
-    constexpr std::size_t kCount = 40'000;
-    const double finite = SecondsToIndex(kCount, 1);
-    const double infinite = SecondsToIndex(kCount, std::numeric_limits<double>::infinity());
-    // A search through all of them would take some hundred times as long.
-    EXPECT_LT(infinite, 20 * finite) << finite << " s for finite positions, " << infinite << " s for the others";
+    // The first vertex added for a position wins, as for finite ones.
+    index.Add(positions[0], Create<stp_vertex_point>());
+    for (std::size_t i = 0; i < positions.size(); ++i) EXPECT_EQ(index.Find(positions[i]), vertices[i]) << i;
+    EXPECT_FALSE(index.Find({kInfinity, 1e-12, 0}));
 }
 
 }  // namespace
