@@ -106,8 +106,7 @@ void STEPExporter::ResolveDeferredReferences() {
             unresolved.push_back(&reference);
         }
     }
-    // Failing its candidates, a usage takes the representation of the holder of the named object, or of a geometric
-    // set that holds it, as it needs one: a body that a part places only within a set is linked all the same.
+    // A usage needs a representation: failing its candidates, that of its object's holder or of a set that holds it.
     if (!unresolved.empty()) ResolveThroughGeometricSets(unresolved);
 }
 
