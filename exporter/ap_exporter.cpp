@@ -22,6 +22,9 @@ public:
     stp_application_context CreateApplicationContext() const override {
         return CreateContext("Core Data for Automotive Mechanical Design Process", "automotive_design", 2009);
     }
+
+    // Its draughting model lists mapped and styled items, placements and cameras alone.
+    bool ModelHoldsCallouts() const override { return false; }
 };
 
 class STEPAP242Exporter final : public STEPAPExporter {

@@ -30,6 +30,8 @@ public:
 
     /// Whether a draughting callout may list a filled area among its elements.
     virtual bool CalloutHoldsFillAreas() const { return false; }
+    /// Whether a draughting callout may stand among the items of a draughting model, outside an annotation plane.
+    virtual bool ModelHoldsCallouts() const { return true; }
 
 protected:
     STEPAPExporter(RoseDesign& design, std::string_view schemaName) : design(design), schemaName(schemaName) {}

@@ -182,6 +182,9 @@ public:
     /// A component with a drawn annotation declares its standards even when it has no semantic PMI.
     void NoteDraughtingCallout() { hasDraughtingCallout = true; }
     bool HasDraughtingCallout() const { return hasDraughtingCallout; }
+    /// A `draughting_model` is known by its name, so each name is handed out once in the file; a name taken already
+    /// gets a number.
+    UTF8String MakeDraughtingModelName(const UTF8String& name) { return draughtingModelNames.MakeUniqueName(name); }
 
     // Callouts
 
@@ -291,6 +294,7 @@ private:
     stp_geometric_set GetGeometricSet();
 
     UniqueName uniqueName{"_"};
+    UniqueName draughtingModelNames{"_"};
     /// Snapshots die at their container's end, so the maps that outlast it point to these records.
     std::map<UTF8String, std::unique_ptr<STEPProductShapeData>> productData;
     IdTable<STEPProductShapeData*> productShapes;

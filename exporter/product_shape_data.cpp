@@ -160,7 +160,7 @@ bool STEPProductShapeData::Holds(const STEPProductShapeData& other) const {
 
 stp_draughting_model STEPProductShapeData::DraughtingModel() {
     if (!draughtingModel) {
-        draughtingModel = MakeDraughtingModel("", {}, context);
+        draughtingModel = MakeDraughtingModel(exporter.MakeDraughtingModelName(""), {}, context);
         AddStyledMappedItem(exporter, mainRepresentation, draughtingModel);
     }
     return draughtingModel;

@@ -15,13 +15,16 @@ public:
         : view(view),
           owner(*view.owner),
           exporter(exporter),
-          model(MakeDraughtingModel(view.viewName, {}, owner.context)) {}
+          model(MakeDraughtingModel(exporter.MakeDraughtingModelName(view.viewName), {}, owner.context)) {}
 
     void ExportViewPresentation(bool isDefault) const {
         for (const STEPViewOverride& content : view.overrides.All()) ExportViewOverride(content);
+        // A shape has one default view, so of a view with several cameras only the first is the default one.
+        bool makesDefault = isDefault;
         for (const stp_camera_model_d3 camera : view.cameraModels) {
             model.items().add(camera);
-            MakeModelGeometricView(view.viewName, isDefault, model, camera, owner.productDefinitionShape);
+            MakeModelGeometricView(view.viewName, makesDefault, model, camera, owner.productDefinitionShape);
+            makesDefault = false;
             if (view.isActive && !isDefault) {
                 exporter.ReportError("multiple active views are found in the component " + owner.id.Str() +
                                      ". The view: " + view.viewName.Str() + " is reset as inactive");

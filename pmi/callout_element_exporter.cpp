@@ -131,7 +131,7 @@ void STEPCalloutElementExporter::AddExportedItems(ItemSpan items) {
 
 stp_annotation_fill_area_occurrence STEPCalloutElementExporter::MakeFillArea() const {
     const auto area = Create<stp_annotation_fill_area>().name(calloutName.ToLower()).boundaries(curves);
-    const StyleAssignments styles = exporter.FindStyleAssignments(styleIds);
+    const StyleAssignments styles = exporter.StyleAssignmentsOrNull(styleIds);
     return MakeAnnotationFillAreaOccurrence(calloutName, styles, area).fill_style_target(fillPoint);
 }
 

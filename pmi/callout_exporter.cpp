@@ -51,7 +51,7 @@ stp_annotation_curve_occurrence STEPCalloutExporter::GetOrMakeCurveOccurrence(co
     if (!occurrence) {
         const UTF8String lowerName = Name().ToUTF8().ToLower();
         const stp_geometric_curve_set set = MakeGeometricCurveSet(lowerName);
-        const StyleAssignments styles = exporter.FindStyleAssignments(styleIds, StyleMode::kCurve);
+        const StyleAssignments styles = exporter.StyleAssignmentsOrNull(styleIds, StyleMode::kCurve);
         occurrence = MakeAnnotationCurveOccurrence(lowerName, styles, set);
     }
     return occurrence;
@@ -62,7 +62,7 @@ stp_tessellated_annotation_occurrence STEPCalloutExporter::GetOrMakeTessellatedO
     if (!occurrence) {
         const UTF8String lowerName = Name().ToUTF8().ToLower();
         const auto set = Create<stp_tessellated_geometric_set>().name(lowerName);
-        occurrence = MakeTessellatedAnnotationOccurrence(lowerName, exporter.FindStyleAssignments(styleIds), set);
+        occurrence = MakeTessellatedAnnotationOccurrence(lowerName, exporter.StyleAssignmentsOrNull(styleIds), set);
     }
     return occurrence;
 }
@@ -90,7 +90,7 @@ std::vector<stp_annotation_occurrence> STEPCalloutExporter::ChildOccurrences() c
     return occurrences;
 }
 
-CalloutDrawing STEPCalloutExporter::MakeDrawing(bool holdsFillAreas) {
+CalloutDrawing STEPCalloutExporter::MakeDrawing(bool holdsFillAreas, bool standsAlone) {
     std::vector<stp_annotation_occurrence> occurrences = ChildOccurrences();
     CalloutDrawing drawing;
     // The plane of a work plane among the children is an occurrence too, but can't be part of the contents.
@@ -106,6 +106,13 @@ CalloutDrawing STEPCalloutExporter::MakeDrawing(bool holdsFillAreas) {
     if (contents.empty()) return drawing;
     exporter.RegisterCalloutOccurrences(Id(), std::move(occurrences));
     exporter.NoteDraughtingCallout();
+    if (!standsAlone) {
+        drawing.leftOutCallout = true;
+        for (const stp_draughting_callout_element element : contents) {
+            drawing.beside.push_back(As<stp_annotation_occurrence>(element));
+        }
+        return drawing;
+    }
     drawing.callout = Create<stp_draughting_callout>().name(Name().ToUTF8()).contents(contents);
     return drawing;
 }

@@ -27,11 +27,13 @@ private:
 };
 
 /// What a callout draws. A protocol that lists no filled area among the elements of a callout still shows one beside
-/// it, in the callout's plane or model.
+/// it, in the callout's plane or model; one whose model may not hold a callout shows all its elements so there.
 struct CalloutDrawing {
-    /// Null when no occurrence may stand in one.
+    /// Null when no occurrence may stand in one, or the callout may not stand where it would be placed.
     stp_draughting_callout callout;
-    std::vector<stp_annotation_fill_area_occurrence> beside;
+    std::vector<stp_annotation_occurrence> beside;
+    /// Whether elements that the callout would hold stand beside it, as it may not stand.
+    bool leftOutCallout = false;
 };
 
 /// An open callout. Of the leaves that visit it, it takes work planes alone.
@@ -55,8 +57,8 @@ public:
     static stp_annotation_plane MakeAnnotationPlane(const IWorkPlane& workPlane);
 
     /// Holds the occurrences of the elements that have ended. Filled areas go beside the callout unless it may hold
-    /// them.
-    CalloutDrawing MakeDrawing(bool holdsFillAreas);
+    /// them; without `standsAlone`, every occurrence goes beside it and no callout is made.
+    CalloutDrawing MakeDrawing(bool holdsFillAreas, bool standsAlone = true);
 
 private:
     /// Each once, in the order of the children.

@@ -94,7 +94,13 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const Callout
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     if (!objectItems.Contains(callout.Id())) {
-        const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas());
+        const bool standsAlone = FindAnnotationPlane(callout) || apExporter->ModelHoldsCallouts();
+        const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas(), standsAlone);
+        if (drawing.leftOutCallout) {
+            ReportError("Annotation callout (" + callout.Id().Str() +
+                        ") has no plane, and a model may not hold it under this protocol; its elements were placed "
+                        "without it");
+        }
         // The callout comes first, as the presentation links look for it there; a filled area beside it is the
         // callout's too, so that its layer, group and overrides reach the area.
         ItemList items;

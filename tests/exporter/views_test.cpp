@@ -219,14 +219,16 @@ TEST(Views, OnlyTheFirstActiveOneIsTheDefault) {
         "multiple active views are found in the component part-7. The view: Second is reset as inactive";
     EXPECT_THAT(out.warnings, ElementsAre(warning, warning));
     EXPECT_EQ(out.file.AllNamed("MODEL_GEOMETRIC_VIEW", "Second").size(), 2U);
-    EXPECT_EQ(out.file.Count("DEFAULT_MODEL_GEOMETRIC_VIEW"), 2U);
 
+    // A shape has one default view: that of the first camera of the first active view.
     const Value first = out.file.Named("DRAUGHTING_MODEL", "First");
-    for (const Value& view : out.file.All("DEFAULT_MODEL_GEOMETRIC_VIEW")) {
-        EXPECT_THAT(first[1].Items(), Contains(view[2]));
-        EXPECT_EQ(view[3], first);
-        EXPECT_EQ(view[6], out.file.One("PRODUCT_DEFINITION_SHAPE"));
-    }
+    const Value view = out.file.One("DEFAULT_MODEL_GEOMETRIC_VIEW");
+    EXPECT_EQ(view[2], first[1].Items().at(first[1].Size() - 2));
+    EXPECT_EQ(view[3], first);
+    EXPECT_EQ(view[6], out.file.One("PRODUCT_DEFINITION_SHAPE"));
+    const Value other = out.file.Named("MODEL_GEOMETRIC_VIEW", "First");
+    EXPECT_EQ(other[2], first[1].Items().back());
+    EXPECT_EQ(other[3], first);
     const Value link = out.file.Named("MECHANICAL_DESIGN_AND_DRAUGHTING_RELATIONSHIP", "First");
     EXPECT_EQ(link[2], first);
     EXPECT_EQ(link[3], out.file.Named("DRAUGHTING_MODEL", ""));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <limits>
 
 #include "exporter/constructors.h"
@@ -69,25 +70,30 @@ TEST(Constructors, SetBothEndsOfARelationshipOrNeither) {
     const StepFile file = FileOf(FaultyOutputPath(), [] {
         const stp_draughting_model model = MakeDraughtingModel("model");
         MakeShapeRepresentationRelationship("both", "", Create<stp_shape_representation>(), model);
-        MakeShapeRepresentationRelationship("null", "", model, nullptr);
-        MakeShapeRepresentationRelationship("item", {}, model, MakeCartesianPoint({}));
+        // A shape relationship needs a shape at one end, so those without ends are plain ones.
+        using Plain = stp_representation_relationship;
+        MakeRepresentationRelationship<Plain>("null", "", model, nullptr);
+        MakeRepresentationRelationship<Plain>("item", {}, model, MakeCartesianPoint({}));
     });
     EXPECT_THAT(Expand(file.All("SHAPE_REPRESENTATION_RELATIONSHIP"), 0),
-                ElementsAre("SHAPE_REPRESENTATION_RELATIONSHIP('both','',SHAPE_REPRESENTATION,DRAUGHTING_MODEL)",
-                            "SHAPE_REPRESENTATION_RELATIONSHIP('null','',$,$)",
-                            "SHAPE_REPRESENTATION_RELATIONSHIP('item',$,$,$)"));
+                ElementsAre("SHAPE_REPRESENTATION_RELATIONSHIP('both','',SHAPE_REPRESENTATION,DRAUGHTING_MODEL)"));
+    EXPECT_THAT(Expand(file.All("REPRESENTATION_RELATIONSHIP"), 0),
+                ElementsAre("REPRESENTATION_RELATIONSHIP('null','',$,$)", "REPRESENTATION_RELATIONSHIP('item',$,$,$)"));
 }
 
 TEST(Constructors, MakeAViewOnlyOfAModelAndACameraAndPlaceOnlyADefaultOne) {
     const StepFile file = FileOf(FaultyOutputPath(), [] {
-        const stp_draughting_model model = MakeDraughtingModel("model");
-        const auto camera = Create<stp_camera_model_d3>().name("camera");
-        const auto shape = Create<stp_product_definition_shape>();
-        MakeModelGeometricView("default", true, model, camera, shape);
-        MakeModelGeometricView("unplaced", true, model, camera);
-        MakeModelGeometricView("plain", false, model, camera, shape);
+        // Each view has a camera of its own among the model's items, as a sound file has.
+        const std::array cameras{Create<stp_camera_model_d3>().name("camera"),
+                                 Create<stp_camera_model_d3>().name("camera"),
+                                 Create<stp_camera_model_d3>().name("camera")};
+        const stp_draughting_model model = MakeDraughtingModel("model", {cameras[0], cameras[1], cameras[2]});
+        const auto shape = Create<stp_product_definition_shape>().definition(Create<stp_product_definition>());
+        MakeModelGeometricView("default", true, model, cameras[0], shape);
+        MakeModelGeometricView("unplaced", true, model, cameras[1]);
+        MakeModelGeometricView("plain", false, model, cameras[2], shape);
         MakeModelGeometricView("no camera", true, model, nullptr, shape);
-        MakeModelGeometricView("no model", false, nullptr, camera);
+        MakeModelGeometricView("no model", false, nullptr, cameras[2]);
     });
     EXPECT_THAT(Expand(file.All("DEFAULT_MODEL_GEOMETRIC_VIEW"), 0),
                 ElementsAre("DEFAULT_MODEL_GEOMETRIC_VIEW('default',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'',$,"

@@ -110,7 +110,7 @@ const CalloutCase kCases[] = {
     // A work plane that can't place a plane leaves the callout to be drawn straight into the model.
     {"AWorkPlaneWithoutANormal",
      "callout c ids=w,e ref=w | plane w nums=0,0,0,0,0,0 | element e ids=k | curve k kind=0 | end e | end c",
-     Protocol::kAP214,
+     Protocol::kAP203e2,
      kExplicit,
      {kPlaneLeftOut},
      {{"ANNOTATION_PLANE", 0}, {"PLANE", 0}},
@@ -148,7 +148,7 @@ const CalloutCase kCases[] = {
     // A piece that can't be drawn is left out, and nothing of it is made; what remains of the element is drawn.
     {"AnExplicitPolylineOfOnePoint",
      "callout c ids=e | element e ids=k,j | curve k kind=0 nums=0,0,0 | curve j kind=0 | end e | end c",
-     Protocol::kAP214,
+     Protocol::kAP203e2,
      kExplicit,
      {kElementIncomplete},
      {{"POLYLINE", 1}, {"DRAUGHTING_CALLOUT", 1}}},

@@ -138,6 +138,7 @@ TEST_F(Callouts, AFillAreaTakesTheFirstPoint) {
 }
 
 TEST_F(Callouts, ExplicitCurvesArePolylinesCirclesAndArcs) {
+    callout.AddPlane();
     callout.AddElement(host::Curve({host::StraightData::Between({0, 0, 0}, {3, 0, 0}),
                                     host::EllipseData({0, 0, 0}, {0, 0, 1}, {2, 0, 0}, 0.5),
                                     host::EllipseData({0, 0, 0}, {0, 0, 1}, {2, 0, 0}, 0.5, {0, 1}),
