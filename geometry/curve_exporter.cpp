@@ -1,9 +1,11 @@
 #include "geometry/curve_exporter.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "corvane/math_util.h"
 #include "geometry/curve_reader.h"
 #include "geometry/placements.h"
 
@@ -50,8 +52,22 @@ stp_curve ExportNurbsCurve(const curves::Nurbs& nurbs) {
         .knot_spec(stp_knot_type::unspecified);
 }
 
+/// A segment's curve is bounded: a whole conic runs once round from its major axis. A line without bounds has none.
+std::optional<curves::Curve> Bounded(const curves::Curve& curve) {
+    const auto& [parameters, ends] = curve.bounds;
+    if (parameters || ends) return curve;
+    if (std::holds_alternative<curves::Line>(curve.basis)) return std::nullopt;
+    if (!std::holds_alternative<curves::Conic>(curve.basis)) return curve;
+    curves::Curve whole = curve;
+    whole.bounds.parameters = Interval{0, 2 * MathUtil::kPI};
+    return whole;
+}
+
+/// Null when the segment's curve has no bounds.
 stp_composite_curve_segment ExportSegment(const curves::Segment& segment) {
-    const stp_curve parent = ExportCurve(segment.curve);
+    const std::optional<curves::Curve> bounded = Bounded(segment.curve);
+    if (!bounded) return nullptr;
+    const stp_curve parent = ExportCurve(*bounded);
     const auto result = Create<stp_composite_curve_segment>().same_sense(!segment.reversed).parent_curve(parent);
     // The framework numbers the transitions in the schema's order.
     if (segment.transition >= TransitionEnum::kDiscontinuous &&
@@ -61,7 +77,16 @@ stp_composite_curve_segment ExportSegment(const curves::Segment& segment) {
     return result;
 }
 
+/// Whether each segment, at any depth, is bounded, so that writing the composite makes no entity in vain.
+bool IsBoundable(const curves::Composite& composite) {
+    return std::all_of(composite.segments.begin(), composite.segments.end(), [](const curves::Segment& segment) {
+        const auto* inner = std::get_if<curves::Composite>(&segment.curve.basis);
+        return Bounded(segment.curve) && (!inner || IsBoundable(*inner));
+    });
+}
+
 stp_curve ExportCompositeCurve(const curves::Composite& composite) {
+    if (!IsBoundable(composite)) return nullptr;
     std::vector<stp_composite_curve_segment> segments;
     segments.reserve(composite.segments.size());
     for (const curves::Segment& segment : composite.segments) segments.push_back(ExportSegment(segment));
@@ -87,6 +112,7 @@ stp_curve TrimByParameters(stp_curve basis, const Interval& range) {
 
 stp_curve ExportCurve(const curves::Curve& curve) {
     const stp_curve basis = ExportBasis(curve.basis);
+    if (!basis) return nullptr;
     const auto& [parameters, ends] = curve.bounds;
     if (!ends) return parameters ? TrimByParameters(basis, *parameters) : basis;
     const Interval range = parameters.value_or(Interval());
@@ -100,6 +126,19 @@ stp_curve STEPCurveExporter::Export() const {
     if (!data) return nullptr;
     const std::optional<curves::Curve> curve = curves::ReadCurve(*data, endPointEdge, linesAsPolylines);
     return curve ? ExportCurve(*curve) : nullptr;
+}
+
+stp_curve STEPCurveExporter::ExportSweptCurve() const {
+    if (!data) return nullptr;
+    const std::optional<curves::Curve> curve = curves::ReadCurve(*data, nullptr, false);
+    if (!curve || std::holds_alternative<curves::Composite>(curve->basis)) return nullptr;
+    // A polyline sweeps three points at least; two span a line.
+    const auto* polyline = std::get_if<curves::Polyline>(&curve->basis);
+    if (polyline && polyline->points.size() == 2) {
+        const curves::Line line{polyline->points[0], polyline->points[1] - polyline->points[0]};
+        return IsProperDirection(line.vector.Normalized()) ? ExportLine(line) : nullptr;
+    }
+    return ExportBasis(curve->basis);
 }
 
 stp_curve STEPCurveExporter::ExportCurveData() const {

@@ -20,6 +20,10 @@ public:
     /// intersection curve, and for a composite that contains itself or a segment that can't be made.
     stp_curve Export() const;
 
+    /// The untrimmed line, conic, polyline or B-spline that a swept surface takes, the faces' loops bounding it; a
+    /// polyline of two points is their line. Null for a composite, and when the curve can't be read.
+    stp_curve ExportSweptCurve() const;
+
     /// The untrimmed line, conic or B-spline of an edge; an intersection curve is written as its approximation.
     /// Null for any other kind, and when a getter fails.
     stp_curve ExportCurveData() const;
