@@ -78,15 +78,44 @@ stp_composite_curve_segment ExportSegment(const curves::Segment& segment) {
 }
 
 /// Whether each segment, at any depth, is bounded, so that writing the composite makes no entity in vain.
+bool Joins(const curves::Composite& composite);
+
 bool IsBoundable(const curves::Composite& composite) {
     return std::all_of(composite.segments.begin(), composite.segments.end(), [](const curves::Segment& segment) {
         const auto* inner = std::get_if<curves::Composite>(&segment.curve.basis);
-        return Bounded(segment.curve) && (!inner || IsBoundable(*inner));
+        return Bounded(segment.curve) && (!inner || (IsBoundable(*inner) && Joins(*inner)));
     });
 }
 
+bool BreaksOff(const curves::Segment& segment) {
+    return segment.transition == TransitionEnum::kDiscontinuous;
+}
+
+/// Whether the segments join throughout: a composite breaks off at its last segment, if anywhere.
+bool Joins(const curves::Composite& composite) {
+    return std::none_of(composite.segments.begin(), composite.segments.end() - 1, BreaksOff);
+}
+
+/// The runs of segments that join, each ending where the composite breaks off. A closed composite, whose last segment
+/// joins its first, starts after its first break, so that the run through its end goes on at its start.
+std::vector<curves::Composite> SplitAtBreaks(const curves::Composite& composite) {
+    const std::vector<curves::Segment>& segments = composite.segments;
+    std::size_t first = 0;
+    if (!BreaksOff(segments.back())) {
+        first =
+            static_cast<std::size_t>(std::find_if(segments.begin(), segments.end(), BreaksOff) - segments.begin()) + 1;
+    }
+    std::vector<curves::Composite> runs(1);
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const curves::Segment& segment = segments[(first + k) % segments.size()];
+        runs.back().segments.push_back(segment);
+        if (BreaksOff(segment) && k + 1 < segments.size()) runs.emplace_back();
+    }
+    return runs;
+}
+
 stp_curve ExportCompositeCurve(const curves::Composite& composite) {
-    if (!IsBoundable(composite)) return nullptr;
+    if (!IsBoundable(composite) || !Joins(composite)) return nullptr;
     std::vector<stp_composite_curve_segment> segments;
     segments.reserve(composite.segments.size());
     for (const curves::Segment& segment : composite.segments) segments.push_back(ExportSegment(segment));
@@ -126,6 +155,23 @@ stp_curve STEPCurveExporter::Export() const {
     if (!data) return nullptr;
     const std::optional<curves::Curve> curve = curves::ReadCurve(*data, endPointEdge, linesAsPolylines);
     return curve ? ExportCurve(*curve) : nullptr;
+}
+
+std::vector<stp_curve> STEPCurveExporter::ExportPieces() const {
+    if (!data) return {};
+    const std::optional<curves::Curve> curve = curves::ReadCurve(*data, endPointEdge, linesAsPolylines);
+    if (!curve) return {};
+    const auto* composite = std::get_if<curves::Composite>(&curve->basis);
+    const bool trimmed = curve->bounds.parameters || curve->bounds.ends;
+    if (!composite || trimmed || Joins(*composite)) {
+        const stp_curve whole = ExportCurve(*curve);
+        return whole ? std::vector{whole} : std::vector<stp_curve>();
+    }
+    const std::vector<curves::Composite> runs = SplitAtBreaks(*composite);
+    if (!std::all_of(runs.begin(), runs.end(), IsBoundable)) return {};
+    std::vector<stp_curve> pieces;
+    for (const curves::Composite& run : runs) pieces.push_back(ExportCompositeCurve(run));
+    return pieces;
 }
 
 stp_curve STEPCurveExporter::ExportSweptCurve() const {

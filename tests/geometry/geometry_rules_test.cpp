@@ -21,6 +21,7 @@ namespace {
 
 using namespace support;
 using corvane::Position;
+using corvane::TransitionEnum;
 using host::Backward;
 using host::Body;
 using host::Forward;
@@ -101,6 +102,10 @@ host::StraightData UnboundedLine() {
 }
 host::PolyLineData Polyline(std::vector<Position> points) {
     return host::PolyLineData(std::move(points));
+}
+/// From (0, 1, 0) back to the origin.
+host::NurbsCurveData Spline() {
+    return {1, {{0, 1, 0}, {0, 0, 0}}, {0, 0, 1, 1}};
 }
 
 host::Body WireBody() {
@@ -320,6 +325,45 @@ const RuleCase kCases[] = {
      Input::kFaulty,
      {kCurveLost},
      "TRIMMED_CURVE",
+     0,
+     {}},
+
+    // A composite's segments join throughout, so it breaks off at its last segment alone, or nowhere when it is
+    // closed. One that breaks off inside is a composite for each run; a closed one starts after its first break.
+    {"ACompositeThatBreaksOffInside",
+     [] {
+         return PartWith(CurveOf(host::CompositeCurveData(
+             {{Polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), TransitionEnum::kDiscontinuous},
+              {host::StraightData::Between({1, 1, 0}, {0, 0, 0}), TransitionEnum::kDiscontinuous}})));
+     },
+     Input::kSound,
+     {},
+     "COMPOSITE_CURVE",
+     1,
+     {"COMPOSITE_CURVE('',(COMPOSITE_CURVE_SEGMENT(.DISCONTINUOUS.,.T.,POLYLINE)),.U.)",
+      "COMPOSITE_CURVE('',(COMPOSITE_CURVE_SEGMENT(.DISCONTINUOUS.,.T.,TRIMMED_CURVE)),.U.)"}},
+    {"AClosedCompositeThatBreaksOffInside",
+     [] {
+         return PartWith(CurveOf(host::CompositeCurveData(
+             {{Polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), TransitionEnum::kContinuous},
+              {host::StraightData::Between({1, 1, 0}, {0, 1, 0}), TransitionEnum::kDiscontinuous},
+              {Spline(), TransitionEnum::kContinuous}})));
+     },
+     Input::kSound,
+     {},
+     "COMPOSITE_CURVE",
+     1,
+     {"COMPOSITE_CURVE('',(COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,TRIMMED_CURVE),"
+      "COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,POLYLINE),COMPOSITE_CURVE_SEGMENT(.DISCONTINUOUS.,.T.,TRIMMED_CURVE)),"
+      ".U.)"}},
+    {"ACompositeThatBreaksOffInsideAnother",
+     [] {
+         const host::CompositeCurveData inner({{Circle(), TransitionEnum::kDiscontinuous}, {Circle()}});
+         return PartWith(CurveOf(host::CompositeCurveData({{inner, TransitionEnum::kDiscontinuous}})));
+     },
+     Input::kFaulty,
+     {kCurveLost},
+     "COMPOSITE_CURVE",
      0,
      {}},
 
