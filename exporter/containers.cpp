@@ -75,6 +75,7 @@ void STEPExporter::EndAssembly(const IAssembly& assembly) {
         if (STEPConsumerInstanecHelper* instance = FindInstance(id)) ConsumeObjectInComponent(assembly, *instance);
         PlaceChild(id);
     }
+    PlaceGeometricSet();
     ExportAssemblyOverrides(assembly);
     if (assembly.IsRoot()) {
         RegisterOwnedIds(assembly.ViewSet(), assembly.Id());
@@ -88,6 +89,7 @@ void STEPExporter::EndPart(const IPart& part) {
     SetCurrentProductShape(part.Id());
     if (currentShape) currentShape->singleRepresentation = IsAP242() && !part.ViewSet().IsEmpty();
     for (std::size_t i = 0; i < part.CountChildren(); ++i) PlaceChild(part.ChildAt(i).Id());
+    PlaceGeometricSet();
     ExportSemanticPMI(part);
     ExportViews(part.ViewSet());
     defaultStyleIds.Clear();
@@ -132,6 +134,7 @@ void STEPExporter::EndFile(const STEPConsumerFileHelper& file) {
     const std::vector<UTF8String> looseIds = CollectFileChildren(file);
     currentShape = file.data;
     for (const UTF8String& id : looseIds) PlaceChild(id);
+    PlaceGeometricSet();
     WriteFileHeader(file.FileProperties() ? file.FileProperties() : fallbackFileProperties);
     ResetComponentState();
     if (file.IsRoot()) {

@@ -290,8 +290,10 @@ private:
     void AddFileProduct(STEPConsumerFileHelper& file);
     void AddInstanceProduct(STEPConsumerInstanecHelper& instance);
     void RelinkProductDefinition(const UTF8String& componentId);
-    /// The current component's "GEOSET", made on first use.
+    /// The current component's "GEOSET", made on first use. Its representation depends on what it holds, so it joins
+    /// the component's shape once it is complete (`PlaceGeometricSet`).
     stp_geometric_set GetGeometricSet();
+    void PlaceGeometricSet();
 
     UniqueName uniqueName{"_"};
     UniqueName draughtingModelNames{"_"};

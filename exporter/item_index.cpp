@@ -26,9 +26,13 @@ PMITargetMap::PMITargetMap(const IObject& object) {
 }
 
 void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, stp_representation_item item) {
+    AddItemsIfAbsent(subEntity, ItemList{item});
+}
+
+void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, ItemList found) {
     UTF8String id;
     if (targets && Succeeded(subEntity.DataId(id)) && !id.IsEmpty() && targets->ContainSubEntity(id)) {
-        items.try_emplace(std::move(id), ItemList{item});
+        items.try_emplace(std::move(id), std::move(found));
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
     /// Keeps the item if the sub-entity is a target, and has no item yet.
     void AddItemsIfAbsent(const IBaseData& subEntity, stp_representation_item item);
+    void AddItemsIfAbsent(const IBaseData& subEntity, ItemList items);
 
     ItemsById Release() { return std::move(items); }
 

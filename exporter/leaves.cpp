@@ -50,12 +50,10 @@ void STEPExporter::ExportCurve(const ICurve& curve) {
     bool whole = true;
     for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
         const ICurveData* data = curve.CurveDataAt(i);
-        if (const stp_curve made = STEPCurveExporter(data).Export()) {
-            items.emplace_back(made);
-            targets.AddItemsIfAbsent(*data, made);
-        } else {
-            whole = false;
-        }
+        const std::vector<stp_curve> pieces = STEPCurveExporter(data).ExportPieces();
+        if (pieces.empty()) whole = false;
+        if (!pieces.empty()) targets.AddItemsIfAbsent(*data, ItemList(pieces.begin(), pieces.end()));
+        items.insert(items.end(), pieces.begin(), pieces.end());
     }
     if (holdsPMI) SetPMITargetMap(curve.Id(), targets.Release());
     if (!whole) {

@@ -22,10 +22,15 @@ public:
         if (!IsSpecified(mesh.PolygonStyleSets(styleSets))) styleSets = {};
     }
 
-    /// A solid needs a face, so segments that name no polygon at all count as none.
+    /// A solid needs a face, so segments that name no polygon at all count as none. A face without a polygon that can
+    /// be written would have no fan, and is left out.
     std::vector<stp_tessellated_structured_item> Make() && {
         AddSegments();
         if (faces.empty()) AddStyleGroups();
+        if (leftOutFace && !faces.empty()) {
+            exporter.ReportError("Polygon mesh (" + mesh.Id().Str() +
+                                 ") has a face without a usable polygon; it was left out");
+        }
         if (fans.LeftOutImproperNormals()) {
             exporter.ReportError("Polygon mesh (" + mesh.Id().Str() +
                                  ") has no proper normals and was exported without them");
@@ -41,8 +46,9 @@ private:
             if (!IsSpecified(mesh.FaceSegmentAt(i, segment))) continue;
             const PolygonIndexSet* polygons = segment.FacePolygonIndexSet();
             if (!polygons || polygons->IsEmpty()) continue;
-            const stp_complex_triangulated_face face = MakeTriangulatedFace(*polygons);
-            if (const auto index = StyleSetIndex(polygons->At(0))) Style(face, styleSets.At(*index));
+            if (const stp_complex_triangulated_face face = MakeTriangulatedFace(*polygons)) {
+                if (const auto index = StyleSetIndex(polygons->At(0))) Style(face, styleSets.At(*index));
+            }
         }
     }
 
@@ -51,7 +57,7 @@ private:
         for (const auto& [styleIds, polygons] : GroupByStyles(meshStyles)) {
             if (polygons.IsEmpty()) continue;
             const stp_complex_triangulated_face face = MakeTriangulatedFace(polygons);
-            if (styleIds != meshStyles) Style(face, styleIds);
+            if (face && styleIds != meshStyles) Style(face, styleIds);
         }
     }
 
@@ -75,8 +81,12 @@ private:
         return index;
     }
 
-    /// The face joins `faces`.
+    /// The face joins `faces`; null when no polygon can be written.
     stp_complex_triangulated_face MakeTriangulatedFace(const PolygonIndexSet& polygons) {
+        if (!fans.HasUsablePolygon(polygons)) {
+            leftOutFace = true;
+            return nullptr;
+        }
         const stp_complex_triangulated_face face = MakeComplexTriangulatedFace("", coordinates);
         fans.Fill(face, polygons);
         faces.emplace_back(face);
@@ -93,6 +103,7 @@ private:
     MeshFans fans;
     IdSetSet styleSets;
     std::vector<stp_tessellated_structured_item> faces;
+    bool leftOutFace = false;
 };
 
 }  // namespace
@@ -106,7 +117,12 @@ void STEPExporter::ExportPolygonMesh(const IPolygonMesh& mesh) {
 
 stp_tessellated_solid STEPExporter::ExportTessellatedSolid(const IPolygonMesh& mesh) {
     if (mesh.CountPolygons() == 0 || mesh.CountVertices() < kFewestVertices) return nullptr;
-    return MakeTessellatedSolid(mesh.Name().ToUTF8(), MeshFaces(*this, mesh).Make());
+    std::vector<stp_tessellated_structured_item> faces = MeshFaces(*this, mesh).Make();
+    if (faces.empty()) {
+        ReportError("Polygon mesh (" + mesh.Id().Str() + ") has no usable polygon and was not exported");
+        return nullptr;
+    }
+    return MakeTessellatedSolid(mesh.Name().ToUTF8(), faces);
 }
 
 }  // namespace corvane

@@ -16,7 +16,6 @@ using ItemSet = std::unordered_set<stp_representation_item>;
 stp_representation CreateOfKind(ShapeRepresentationKind kind, bool linked) {
     switch (kind) {
         case kBrep: return Create<stp_advanced_brep_shape_representation>();
-        case kSurface: return Create<stp_geometrically_bounded_surface_shape_representation>();
         case kWireframe: return Create<stp_geometrically_bounded_wireframe_shape_representation>();
         case kTessellated: return Create<stp_tessellated_shape_representation>();
         case kConstructive:
@@ -25,6 +24,34 @@ stp_representation CreateOfKind(ShapeRepresentationKind kind, bool linked) {
         case kMain: break;
     }
     return Create<stp_shape_representation>();
+}
+
+/// Whether the curve is one that a bounded wireframe admits at any depth: bounded, and no line or polyline that
+/// trims nothing.
+bool IsBoundedWireframeCurve(stp_curve curve) {
+    if (Is<stp_polyline>(curve) || Is<stp_b_spline_curve>(curve) || Is<stp_circle>(curve) || Is<stp_ellipse>(curve)) {
+        return true;
+    }
+    if (const auto trimmed = As<stp_trimmed_curve>(curve)) {
+        return Is<stp_line>(trimmed.basis_curve()) || IsBoundedWireframeCurve(trimmed.basis_curve());
+    }
+    const auto composite = As<stp_composite_curve>(curve);
+    if (!composite) return false;
+    for (const stp_composite_curve_segment segment : composite.segments()) {
+        if (!IsBoundedWireframeCurve(segment.parent_curve())) return false;
+    }
+    return true;
+}
+
+/// Whether a bounded wireframe admits the set: points and bounded curves, of which a polyline runs through three
+/// points at least. A set with a surface, or with a curve that has no bounds, is only a shape.
+bool IsBoundedWireframe(stp_geometric_curve_set set) {
+    for (const RoseObject element : set.elements()) {
+        if (Is<stp_cartesian_point>(element)) continue;
+        const auto polyline = As<stp_polyline>(element);
+        if (polyline ? polyline.points().size() < 3 : !IsBoundedWireframeCurve(As<stp_curve>(element))) return false;
+    }
+    return true;
 }
 
 /// Appends the group's sub-shapes whose items are all wanted, oldest first, and takes their items out of `wanted`.
@@ -54,8 +81,7 @@ ShapeRepresentationKind STEPProductShapeData::Classify(stp_representation_item i
     if (Is<stp_manifold_solid_brep>(item)) return kBrep;
     if (Is<stp_tessellated_item>(item)) return kTessellated;
     if (Is<stp_placement>(item)) return kConstructive;
-    if (Is<stp_geometric_curve_set>(item)) return exporter.IsAP242() ? kConstructive : kWireframe;
-    if (Is<stp_geometric_set>(item)) return kSurface;
+    if (const auto set = As<stp_geometric_curve_set>(item)) return IsBoundedWireframe(set) ? kWireframe : kMain;
     return kMain;
 }
 

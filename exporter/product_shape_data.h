@@ -16,7 +16,7 @@ class STEPExporter;
 class STEPProductShapeData;
 
 /// The kinds of representation into which a product's items are sorted, in the order in which they are written.
-enum class ShapeRepresentationKind { kMain, kBrep, kSurface, kWireframe, kTessellated, kConstructive };
+enum class ShapeRepresentationKind { kMain, kBrep, kWireframe, kTessellated, kConstructive };
 
 /// The entities that make up one product.
 struct ProductEntities {

@@ -196,11 +196,12 @@ void STEPExporter::RelinkProductDefinition(const UTF8String& componentId) {
 }
 
 stp_geometric_set STEPExporter::GetGeometricSet() {
-    if (!geometricSetEntity) {
-        geometricSetEntity = Create<stp_geometric_set>().name("GEOSET");
-        if (currentShape) currentShape->AddItem(geometricSetEntity);
-    }
+    if (!geometricSetEntity) geometricSetEntity = MakeGeometricCurveSet("GEOSET");
     return geometricSetEntity;
+}
+
+void STEPExporter::PlaceGeometricSet() {
+    if (geometricSetEntity && currentShape) currentShape->AddItem(geometricSetEntity);
 }
 
 const IComponent* STEPExporter::FindComponent(const UTF8String& id) const {

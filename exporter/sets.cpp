@@ -55,6 +55,7 @@ const STEPExporter::GeometricSetRecord* STEPExporter::PlaceSetOrSketch(const UTF
 stp_geometric_set STEPExporter::PlaceSetMembers(const GeometricSetRecord& set) {
     const stp_geometric_set ofComponent = std::exchange(geometricSetEntity, nullptr);
     for (const UTF8String& member : set.members) AddGeometricSetItems(GetObjectItems(member));
+    PlaceGeometricSet();
     return std::exchange(geometricSetEntity, ofComponent);
 }
 

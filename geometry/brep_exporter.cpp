@@ -238,19 +238,34 @@ bool STEPBrepExporter::SkipsLoop(const ILoopData& loop) {
     return true;
 }
 
-/// The loop is made only when each of its edges is, so that no loop has a gap.
+/// The loop is made only when each of its edges is, and each ends where the next one starts, so that no loop has a
+/// gap. Vertices are one when they are shared (`ExportVertex`); two that lie farther apart leave a gap.
 stp_edge_loop STEPBrepExporter::ExportLoop(const ILoopData& loop) {
     const int count = Count(loop, &ILoopData::CountCoedges);
     if (count == 0) return nullptr;
-    std::vector<stp_oriented_edge> uses;
+    struct Use {
+        stp_edge_curve edge;
+        bool forward;
+        stp_vertex Head() const { return forward ? edge.edge_end() : edge.edge_start(); }
+        stp_vertex Tail() const { return forward ? edge.edge_start() : edge.edge_end(); }
+    };
+    std::vector<Use> uses;
     for (int i = 0; i < count; ++i) {
         const ICoedgeData* coedge = Get(loop, &ILoopData::CoedgeAt, i);
         const IEdgeData* edgeData = coedge ? Get(*coedge, &ICoedgeData::Edge) : nullptr;
         const stp_edge_curve edge = edgeData ? ExportEdge(*edgeData) : nullptr;
         if (!edge) return nullptr;
-        uses.push_back(Create<stp_oriented_edge>().edge_element(edge).orientation(!coedge->IsReversed()));
+        uses.push_back({edge, !coedge->IsReversed()});
     }
-    return Create<stp_edge_loop>().edge_list(uses);
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        if (uses[i].Head() != uses[(i + 1) % uses.size()].Tail()) return nullptr;
+    }
+    std::vector<stp_oriented_edge> edges;
+    edges.reserve(uses.size());
+    for (const Use& use : uses) {
+        edges.push_back(Create<stp_oriented_edge>().edge_element(use.edge).orientation(use.forward));
+    }
+    return Create<stp_edge_loop>().edge_list(edges);
 }
 
 bool STEPBrepExporter::ExportWireBody() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "corvane/curve_data.h"
 #include "corvane/topology.h"
 #include "step/schema.h"
@@ -19,6 +21,15 @@ public:
     /// The curve, trimmed to its bounds. Null without data, when a getter that the curve depends on fails, for an
     /// intersection curve, and for a composite that contains itself or a segment that can't be made.
     stp_curve Export() const;
+
+    /// The curve as `Export` makes it, except that a composite that breaks off before its last segment is one
+    /// composite for each run of segments that join, since a composite's segments join throughout. Empty where `Export`
+    /// answers null, and for a trimmed or inner composite that breaks off.
+    std::vector<stp_curve> ExportPieces() const;
+
+    /// The untrimmed line, conic, polyline or B-spline that a swept surface takes, the faces' loops bounding it; a
+    /// polyline of two points is their line. Null for a composite, and when the curve can't be read.
+    stp_curve ExportSweptCurve() const;
 
     /// The untrimmed line, conic or B-spline of an edge; an intersection curve is written as its approximation.
     /// Null for any other kind, and when a getter fails.

@@ -58,16 +58,29 @@ void MeshFans::Fill(stp_complex_triangulated_face face, const PolygonIndexSet& p
     Finish(face);
 }
 
+bool MeshFans::HasUsablePolygon(const PolygonIndexSet& polygons) const {
+    MeshPolygon polygon;
+    return std::any_of(polygons.begin(), polygons.end(), [&](std::uint32_t index) { return IsUsable(index, polygon); });
+}
+
+bool MeshFans::HasUsablePolygon() const {
+    MeshPolygon polygon;
+    for (std::uint32_t i = 0; i < polygonCount; ++i) {
+        if (IsUsable(i, polygon)) return true;
+    }
+    return false;
+}
+
 void MeshFans::AddFan(std::uint32_t polygonIndex, const Fans& fans) {
     MeshPolygon polygon;
-    if (polygonIndex >= polygonCount || !IsSpecified(mesh.PolygonAt(polygonIndex, polygon))) return;
-    if (!IsUsable(polygon)) return;
+    if (!IsUsable(polygonIndex, polygon)) return;
     fan.clear();
     for (std::uint32_t corner = 0; corner < polygon.CornerCount(); ++corner) fan.push_back(PlaceOf(polygon, corner));
     fans.add(fan);
 }
 
-bool MeshFans::IsUsable(const MeshPolygon& polygon) const {
+bool MeshFans::IsUsable(std::uint32_t polygonIndex, MeshPolygon& polygon) const {
+    if (polygonIndex >= polygonCount || !IsSpecified(mesh.PolygonAt(polygonIndex, polygon))) return false;
     const std::uint32_t* vertices = polygon.VertexIndices();
     if (!vertices || polygon.CornerCount() < kTriangleCorners) return false;
     return std::all_of(vertices, vertices + polygon.CornerCount(),

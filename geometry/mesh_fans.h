@@ -29,6 +29,11 @@ public:
     void Fill(stp_complex_triangulated_surface_set set);
     void Fill(stp_complex_triangulated_face face, const PolygonIndexSet& polygons);
 
+    /// Whether some of the polygons can be written, so that a face of them has a fan.
+    bool HasUsablePolygon(const PolygonIndexSet& polygons) const;
+    /// The same for all the polygons of the mesh.
+    bool HasUsablePolygon() const;
+
     /// Whether a `Fill` so far left out normals because one of them was zero or not finite.
     bool LeftOutImproperNormals() const { return leftOutImproperNormals; }
 
@@ -38,7 +43,7 @@ private:
     static constexpr int kUnused = 0;
 
     void AddFan(std::uint32_t polygonIndex, const Fans& fans);
-    bool IsUsable(const MeshPolygon& polygon) const;
+    bool IsUsable(std::uint32_t polygonIndex, MeshPolygon& polygon) const;
     /// The one-based place in `pnindex` of the corner's vertex, which is added on first use.
     int PlaceOf(const MeshPolygon& polygon, std::uint32_t corner);
     void AddNormal(std::uint32_t normalIndex);

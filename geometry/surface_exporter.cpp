@@ -177,7 +177,7 @@ stp_surface ExportRevolvedSurface(const IRevolvedSurfaceData& revolved) {
         !Succeeded(revolved.Profile(profile)) || !IsProperDirection(direction.Normalized())) {
         return nullptr;
     }
-    const stp_curve curve = STEPCurveExporter(profile).Export();
+    const stp_curve curve = STEPCurveExporter(profile).ExportSweptCurve();
     if (!curve) return nullptr;
 
     const auto location = MakeCartesianPoint(origin, "Origin");

@@ -97,9 +97,11 @@ stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* cons
 stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals) {
     leftOutNormals = false;
     if (mesh.CountPolygons() == 0 || mesh.CountVertices() < kFewestVertices) return nullptr;
+    MeshFans fans(mesh);
+    // A set holds one fan at least.
+    if (!fans.HasUsablePolygon()) return nullptr;
     const stp_coordinates_list coordinates = MakeMeshCoordinates("coordinates", mesh);
     const auto set = Create<stp_complex_triangulated_surface_set>().name("surface set").coordinates(coordinates);
-    MeshFans fans(mesh);
     fans.Fill(set);
     leftOutNormals = fans.LeftOutImproperNormals();
     return set;

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 /// The curves and points of the file's only part.
 std::vector<Value> Elements(const StepFile& file) {
-    return file.Named("GEOMETRIC_SET", "GEOSET")[1].Items();
+    return file.Named("GEOMETRIC_CURVE_SET", "GEOSET")[1].Items();
 }
 
 /// The items that the file's invisibility hides through their styled items.

@@ -139,7 +139,7 @@ TEST(Occurrences, SurviveContainersThatEndOutOfOrderTwiceOrNever) {
         const StepFile file = ExportByHand(model, stream).file;
         EXPECT_EQ(file.Count("PRODUCT"), expected.products);
         EXPECT_EQ(file.Count("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), expected.occurrences);
-        EXPECT_EQ(file.Count("GEOMETRIC_SET"), expected.sets);
+        EXPECT_EQ(file.Count("GEOMETRIC_CURVE_SET"), expected.sets);
     }
 }
 

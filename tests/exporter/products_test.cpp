@@ -20,13 +20,13 @@ std::pair<Value, double> UnitAndUncertainty(const StepFile& file) {
 /// The part's point is in its "GEOSET", which is in the main representation itself or in one related to it.
 void ExpectPointsPlaced(const StepFile& file, const Value& main, bool single) {
     if (single) {
-        EXPECT_EQ(main[1].Expand(0), "(AXIS2_PLACEMENT_3D,GEOMETRIC_SET)");
+        EXPECT_EQ(main[1].Expand(0), "(AXIS2_PLACEMENT_3D,GEOMETRIC_CURVE_SET)");
         EXPECT_THAT(file.All("SHAPE_REPRESENTATION_RELATIONSHIP"), IsEmpty());
     } else {
         const Value points = file.Named("SHAPE_REPRESENTATION_RELATIONSHIP", "SRR");
         EXPECT_EQ(points[2], main);
-        EXPECT_EQ(points[3].Type(), "GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION");
-        EXPECT_EQ(points[3][1].Expand(), "(GEOMETRIC_SET('GEOSET',(CARTESIAN_POINT('',(1.,2.,3.)))))");
+        EXPECT_EQ(points[3].Type(), "GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION");
+        EXPECT_EQ(points[3][1].Expand(), "(GEOMETRIC_CURVE_SET('GEOSET',(CARTESIAN_POINT('',(1.,2.,3.)))))");
     }
 }
 
@@ -155,7 +155,7 @@ TEST(Products, AFileWithLeavesIsOneAndWarnsOfAMissingUnit) {
     model.File().Add(host::Point(2, 0, 0));
     const Exported out = Export(model);
     EXPECT_EQ(out.file.One("PRODUCT")[1].Text(), "Loose");
-    EXPECT_EQ(out.file.One("GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION")[1][0][1].Size(), 2U);
+    EXPECT_EQ(out.file.One("GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION")[1][0][1].Size(), 2U);
     EXPECT_THAT(out.warnings, ElementsAre("Missing length unit in root IFile"));
 }
 

@@ -70,7 +70,7 @@ TEST(Sets, ASetKeepsItsPointsApartAndHandsOtherKindsToTheComponent) {
     for (const Protocol protocol : kProtocols) {
         const Exported out = Export(model, Options(protocol));
         EXPECT_THAT(Sets(out.file), ElementsAre("(1 4)", "(2 3)"));
-        EXPECT_EQ(out.file.AllNamed("GEOMETRIC_SET", "GEOSET").size(), 2U);
+        EXPECT_EQ(out.file.AllNamed("GEOMETRIC_CURVE_SET", "GEOSET").size(), 2U);
         EXPECT_TRUE(IsPlaced(out.file, out.file.One("MANIFOLD_SOLID_BREP")));
         EXPECT_TRUE(IsPlaced(out.file, out.file.Named("AXIS2_PLACEMENT_3D", "Frame")));
         EXPECT_THAT(Hidden(out.file), IsEmpty());
@@ -88,18 +88,10 @@ TEST(Sets, ASketchIsANamedCurveSetOfTheCurvesAndPointsOfBothItsLists) {
     part.Add(u"No curves", host::Sketch()).Add(host::CoordSys());
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Options(protocol)).file;
-        const Instance curves = file.One("GEOMETRIC_CURVE_SET");
-        EXPECT_EQ(curves[0].Text(), "Außenkontur");
+        const Instance curves = file.Named("GEOMETRIC_CURVE_SET", "Außenkontur");
         EXPECT_EQ(Marks(curves), "((2 3) 1)");
-        // AP242 counts a curve set as supplemental geometry, the older protocols as a wireframe.
-        const bool constructive = protocol == Protocol::kAP242;
-        const Value holder =
-            file.OneUser(curves, constructive ? "CONSTRUCTIVE_GEOMETRY_REPRESENTATION"
-                                              : "GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION");
-        const Value link = file.OneUser(holder, constructive ? "CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP"
-                                                             : "SHAPE_REPRESENTATION_RELATIONSHIP");
-        EXPECT_EQ(link[0].Text(), constructive ? "CGRR" : "SRR");
-        EXPECT_EQ(link[2], file.One("SHAPE_DEFINITION_REPRESENTATION")[1]);
+        // A polyline of two points is no bounded wireframe's, so the sketch is in the part's own shape.
+        EXPECT_EQ(file.OneUser(curves, "SHAPE_REPRESENTATION"), file.One("SHAPE_DEFINITION_REPRESENTATION")[1]);
     }
 }
 

@@ -298,10 +298,13 @@ TEST(Brep, AVertexIsTheFirstOneMadeWithinToleranceOnEachAxis) {
     Body body;
     body.type = Type::kSurface;
     Topology& topology = *body.topology;
+    // Each edge runs from its position to the next one, so that the loop closes whatever vertices are shared.
+    std::vector<const host::VertexData*> vertices;
+    for (const Position& position : positions) vertices.push_back(topology.MakeVertex(position));
     std::vector<host::EdgeUse> uses;
-    for (const Position& position : positions) {
-        const host::VertexData* vertex = topology.MakeVertex(position);
-        uses.push_back({topology.MakeEdge(vertex, vertex, host::StraightData({0, 0, 0}, {1, 0, 0}))});
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const host::VertexData* next = vertices[(i + 1) % vertices.size()];
+        uses.push_back({topology.MakeEdge(vertices[i], next, host::StraightData({0, 0, 0}, {1, 0, 0}))});
     }
     const host::PlaneData plane({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
     topology.AddLump({topology.MakeShell({topology.MakeFace(plane, {topology.MakeLoop(uses)})})});

@@ -49,7 +49,7 @@ TEST(Curves, EveryKindIsWrittenUnderEveryProtocol) {
     for (const Protocol protocol : kProtocols) {
         const EllipseData circle({1, 2, 3}, {0, 0, 2}, {0, 3, 0});
         const StepFile file = FileOf({Ray(), circle, Arc(), Spline(), Chain(Corner())}, protocol);
-        const Value set = file.One("GEOMETRIC_SET");
+        const Value set = file.One("GEOMETRIC_CURVE_SET");
         EXPECT_EQ(set[1].Expand(0), "(LINE,CIRCLE,TRIMMED_CURVE,TRIMMED_CURVE,COMPOSITE_CURVE)");
         EXPECT_EQ(set[1][0].Expand(), "LINE('',CARTESIAN_POINT('',(1.,2.,3.)),VECTOR('',DIRECTION('',(0.,1.,0.)),4.))");
         EXPECT_EQ(set[1][1].Expand(),

@@ -124,11 +124,11 @@ TEST(Surfaces, SplineHasARowForEachIndexInU) {
     EXPECT_EQ(rational.Record("B_SPLINE_SURFACE")[2].Expand(), plain[3].Expand());
 }
 
-TEST(Surfaces, RevolutionSweepsItsTrimmedProfile) {
+// A swept surface takes a line, conic, polyline or B-spline; the face's loops bound it.
+TEST(Surfaces, RevolutionSweepsTheBasisOfItsProfile) {
     const Value surface = SurfaceOf(Revolved());
-    EXPECT_EQ(surface.Expand(0), "SURFACE_OF_REVOLUTION('revSrf',TRIMMED_CURVE,AXIS1_PLACEMENT)");
-    EXPECT_EQ(surface[1][1].Type(), "LINE");
-    EXPECT_THAT(surface[1][3][0][1].Reals(), ElementsAre(5, 6, 0));
+    EXPECT_EQ(surface.Expand(0), "SURFACE_OF_REVOLUTION('revSrf',LINE,AXIS1_PLACEMENT)");
+    EXPECT_THAT(surface[1][1][1].Reals(), ElementsAre(4, 0, 0));
     EXPECT_EQ(surface[2].Expand(),
               "AXIS1_PLACEMENT('',CARTESIAN_POINT('Origin',(1.,2.,3.)),DIRECTION('center_axis',(0.,1.,0.)))");
 }
