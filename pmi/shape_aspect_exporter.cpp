@@ -1,6 +1,7 @@
 #include "pmi/shape_aspect_exporter.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "consumer/container_snapshots.h"
@@ -149,7 +150,16 @@ stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) con
 stp_multi_or_next_assembly_usage_occurrence STEPShapeAspectExporter::GetDesignator(const IdSet& path) const {
     if (const auto known = manager.FindOccurrencePathDesignator(path)) return known;
     const auto designator = Create<stp_multi_level_reference_designator>();
-    for (const UTF8String& id : path) designator.location().add(manager.Owner().FindNextAssemblyUsageOccurrence(id));
+    // The id is the path of the occurrences' designators from the root, as "/left/pin", which sets it apart from
+    // the root's own occurrences, themselves usages of the root.
+    std::string designators;
+    for (const UTF8String& id : path) {
+        const stp_next_assembly_usage_occurrence occurrence = manager.Owner().FindNextAssemblyUsageOccurrence(id);
+        designator.location().add(occurrence);
+        designators.append("/").append(occurrence.reference_designator().view());
+    }
+    const auto root = As<stp_product_definition>(designator.location()[0].relating_product_definition());
+    designator.id(manager.Owner().MakeUsageId(root, designators));
     manager.AddOccurrencePathDesignator(path, designator);
     return designator;
 }
