@@ -65,8 +65,10 @@ TEST(Placements, NumbersThatAreNotFiniteAreWrittenAsZeroWithOneWarning) {
     EXPECT_THAT(events.fileErrors, testing::IsEmpty());
 }
 
+// The two below make entities from null parts by hand, which no export does; their files stand outside those that
+// are held against the schemas' rules, which such entities can't keep.
 TEST(Constructors, SetBothEndsOfARelationshipOrNeither) {
-    const StepFile file = FileOf(FaultyOutputPath(), [] {
+    const StepFile file = FileOf(ScratchPath(), [] {
         const stp_draughting_model model = MakeDraughtingModel("model");
         MakeShapeRepresentationRelationship("both", "", Create<stp_shape_representation>(), model);
         MakeShapeRepresentationRelationship("null", "", model, nullptr);
@@ -79,7 +81,7 @@ TEST(Constructors, SetBothEndsOfARelationshipOrNeither) {
 }
 
 TEST(Constructors, MakeAViewOnlyOfAModelAndACameraAndPlaceOnlyADefaultOne) {
-    const StepFile file = FileOf(FaultyOutputPath(), [] {
+    const StepFile file = FileOf(ScratchPath(), [] {
         const stp_draughting_model model = MakeDraughtingModel("model");
         const auto camera = Create<stp_camera_model_d3>().name("camera");
         const auto shape = Create<stp_product_definition_shape>();
