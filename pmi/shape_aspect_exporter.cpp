@@ -15,6 +15,21 @@ using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
 
 constexpr std::string_view kOffsetIsNoMeasure =
     "Length or angle unit is expected for ParallelOffset::Offset in shape aspect (%PMIID%)!";
+constexpr std::string_view kPathLeadsElsewhere =
+    "Location of component path shape aspect (%PMIID%) is no path of instances down from its component and is not "
+    "exported!";
+
+/// Whether the first occurrence places a product in the root, and each further one in the product that the one
+/// before placed, as the designator of the path must chain them.
+bool LeadsDownFrom(stp_product_definition root, const IdSet& path, const STEPExporter& exporter) {
+    stp_product_definition parent = root;
+    for (const UTF8String& id : path) {
+        const stp_next_assembly_usage_occurrence occurrence = exporter.FindNextAssemblyUsageOccurrence(id);
+        if (!parent || As<stp_product_definition>(occurrence.relating_product_definition()) != parent) return false;
+        parent = As<stp_product_definition>(occurrence.related_product_definition());
+    }
+    return true;
+}
 
 const char* DatumTargetTypeName(TargetType type) {
     switch (type) {
@@ -171,6 +186,11 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     const auto isMissing = [&](const UTF8String& id) { return !exporter.FindNextAssemblyUsageOccurrence(id); };
     // Location and component aspect are mandatory: an empty path, or a missing occurrence or target, makes none.
     if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
+    const STEPProductShapeData* root = exporter.CurrentProductShape();
+    if (!root || !LeadsDownFrom(root->productDefinition, path, exporter)) {
+        manager.ReportPMIWarning(kPathLeadsElsewhere, object);
+        return nullptr;
+    }
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
 

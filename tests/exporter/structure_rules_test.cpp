@@ -23,6 +23,7 @@ struct StructureInput {
     host::Model (*build)();
     /// Under every protocol unless set.
     const Options* options;
+    Input input;
     std::vector<std::string> warnings;
     const char* type;
     std::vector<std::string> written;
@@ -37,7 +38,8 @@ class StructureRules : public testing::TestWithParam<StructureInput> {};
 TEST_P(StructureRules, KeepTheRulesOfEachSchema) {
     const StructureInput& input = GetParam();
     const auto check = [&](const Options& options) {
-        const Exported out = Export(input.build(), options);
+        const Exported out =
+            input.input == Input::kSound ? Export(input.build(), options) : ExportFaulty(input.build(), options);
         EXPECT_THAT(out.warnings, ElementsAreArray(input.warnings));
         EXPECT_THAT(Expand(out.file.All(input.type), 0), ElementsAreArray(input.written));
     };
@@ -136,7 +138,40 @@ host::Model PathsThroughInstancesNamedAlike() {
     return model;
 }
 
+/// The root's PMI on the top face of a part, located through instances that the host names.
+template <class Locate>
+host::Model LocatedThrough(const Locate& locate) {
+    host::Model model;
+    AnnotatedBlock block(model);
+    host::Assembly& sub = model.AddAssembly(u"Sub");
+    host::Instance& inner = sub.Place(block.part);
+    host::Assembly& root = model.AddAssembly(u"Root");
+    host::Instance& direct = root.Place(block.part);
+    root.Place(sub);
+    AddPMI(root, ShapeAspect("top face", {block.Face("top")}));
+    AddPMI(root, ComponentPathShapeAspect("located", locate(direct, inner), "top face"));
+    host::Callout& callout = root.Add(u"Flatness", host::Callout());
+    callout.AddPlane();
+    callout.AddElement(host::Curve({host::PolyLineData({{0, 0, 0}, {5, 0, 0}})}));
+    AddPMI(callout, FlatnessTolerance("flat", "located", Millimetres(0.1)));
+    return model;
+}
+
+/// The part that the first instance places is not the parent of the second.
+host::Model APathWhoseInstancesDoNotChain() {
+    return LocatedThrough([](const host::Instance& direct, const host::Instance& inner) {
+        return corvane::IdSet{direct.id, inner.id};
+    });
+}
+
+host::Model APathThatStartsBelowItsComponent() {
+    return LocatedThrough([](const host::Instance&, const host::Instance& inner) { return corvane::IdSet{inner.id}; });
+}
+
 const Options kAp242WithPMI = Ap242WithPMI();
+const char* const kPathLeadsElsewhere =
+    "Location of component path shape aspect (located) is no path of instances down from its component and is not "
+    "exported!";
 
 #define PLACED(id, designator) \
     "NEXT_ASSEMBLY_USAGE_OCCURRENCE(" id ",PRODUCT_DEFINITION,PRODUCT_DEFINITION," designator ")"
@@ -147,18 +182,21 @@ const StructureInput kInputs[] = {
     {"TwoInstancesNamedAlike",
      TwoInstancesNamedAlike,
      nullptr,
+     Input::kSound,
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'Pin','Pin','Pin'", "'Pin'"), PLACED("'Pin_1','Pin','Pin'", "'Pin_1'")}},
     {"TwoUnnamedInstances",
      TwoUnnamedInstances,
      nullptr,
+     Input::kSound,
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'','',''", "''"), PLACED("'_1','',''", "'_1'")}},
     {"ANameThatARepeatWouldTake",
      ANameThatARepeatWouldTake,
      nullptr,
+     Input::kSound,
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'Pin','Pin','Pin'", "'Pin'"), PLACED("'Pin_1','Pin_1','Pin_1'", "'Pin_1'"),
@@ -166,12 +204,14 @@ const StructureInput kInputs[] = {
     {"TwoPartsPlacedUnderOneName",
      TwoPartsPlacedUnderOneName,
      nullptr,
+     Input::kSound,
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'Fixing','Fixing','Fixing'", "'Fixing'"), PLACED("'Fixing_1','Fixing','Fixing'", "'Fixing_1'")}},
     {"OneNameInTwoAssemblies",
      OneNameInTwoAssemblies,
      nullptr,
+     Input::kSound,
      {},
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'Pin','Pin','Pin'", "'Pin'"), PLACED("'Pin','Pin','Pin'", "'Pin'"),
@@ -180,6 +220,7 @@ const StructureInput kInputs[] = {
     {"PathsThroughInstancesNamedAlike",
      PathsThroughInstancesNamedAlike,
      &kAp242WithPMI,
+     Input::kSound,
      {},
      "MULTI_LEVEL_REFERENCE_DESIGNATOR",
      {"MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE))",
@@ -188,6 +229,21 @@ const StructureInput kInputs[] = {
       "NEXT_ASSEMBLY_USAGE_OCCURRENCE))",
       "MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block_3/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE,"
       "NEXT_ASSEMBLY_USAGE_OCCURRENCE))"}},
+    // A designator chains its occurrences from the root down; a path that leaves that chain locates nothing.
+    {"APathWhoseInstancesDoNotChain",
+     APathWhoseInstancesDoNotChain,
+     &kAp242WithPMI,
+     Input::kFaulty,
+     {kPathLeadsElsewhere},
+     "MULTI_LEVEL_REFERENCE_DESIGNATOR",
+     {}},
+    {"APathThatStartsBelowItsComponent",
+     APathThatStartsBelowItsComponent,
+     &kAp242WithPMI,
+     Input::kFaulty,
+     {kPathLeadsElsewhere},
+     "MULTI_LEVEL_REFERENCE_DESIGNATOR",
+     {}},
 };
 
 #undef PLACED
