@@ -267,6 +267,7 @@ private:
     std::vector<std::unique_ptr<IObject>> openContainers;
     STEPProductShapeData* currentShape = nullptr;
     STEPComponentHierarchy hierarchy;
+    /// The ids given to the usages of each product definition, by the product definition that they relate.
     std::unordered_map<stp_product_definition, UniqueName> usageIds;
     /// The display unit of the first root component that has one.
     UnitTypeEnum rootLengthUnit = UnitTypeEnum::kNone;
