@@ -128,6 +128,10 @@ public:
     /// Places the instance's component in the current one.
     void ExportInstance(const IInstance& instance);
     stp_next_assembly_usage_occurrence FindNextAssemblyUsageOccurrence(const UTF8String& instanceId) const;
+    /// The wanted id, or one made from it that no other usage of the relating product definition has: two usages
+    /// with one id between the same two products, or two occurrences with one reference designator in one assembly,
+    /// can't be told apart.
+    UTF8String MakeUsageId(stp_product_definition relating, const UTF8String& wanted);
 
     // Overrides
 
@@ -266,6 +270,8 @@ private:
     std::vector<std::unique_ptr<IObject>> openContainers;
     STEPProductShapeData* currentShape = nullptr;
     STEPComponentHierarchy hierarchy;
+    /// The ids given to the usages of each product definition, by the product definition that they relate.
+    std::unordered_map<stp_product_definition, UniqueName> usageIds;
     /// The display unit of the first root component that has one.
     UnitTypeEnum rootLengthUnit = UnitTypeEnum::kNone;
 

@@ -21,13 +21,14 @@ stp_axis2_placement_3d MakeOccurrencePlacement(const Matrix3d* matrix) {
 
 using ShapeRelationship = stp_representation_relationship_with_transformation_and_shape_representation_relationship;
 
-stp_next_assembly_usage_occurrence MakeOccurrence(const UTF8String& name, const STEPProductShapeData& parent,
+stp_next_assembly_usage_occurrence MakeOccurrence(const UTF8String& name, const UTF8String& id,
+                                                  const STEPProductShapeData& parent,
                                                   const STEPProductShapeData& child) {
     return Create<stp_next_assembly_usage_occurrence>()
-        .id(name)
+        .id(id)
         .name(name)
         .description(name)
-        .reference_designator(name)
+        .reference_designator(id)
         .relating_product_definition(parent.productDefinition)
         .related_product_definition(child.productDefinition);
 }
@@ -70,11 +71,17 @@ void STEPExporter::ExportInstance(const IInstance& instance) {
         ReportError("Instance (" + instance.Id().Str() + ") has no proper axes and was not exported");
         return;
     }
-    const auto occurrence = MakeOccurrence(instance.Name().ToUTF8(), *currentShape, *child);
+    const UTF8String name = instance.Name().ToUTF8();
+    const auto occurrence =
+        MakeOccurrence(name, MakeUsageId(currentShape->productDefinition, name), *currentShape, *child);
     const auto relationship = PlaceChildShape(*currentShape, *child, occurrence, placement);
     currentShape->placed.push_back(child);
     hierarchy.SetInstanceOccurrence(instance.Id(), relationship, occurrence);
     STEPPropertyExporter(ValueLookup(), occurrence, currentShape->context).ExportProperties(instance.Properties());
+}
+
+UTF8String STEPExporter::MakeUsageId(stp_product_definition relating, const UTF8String& wanted) {
+    return usageIds.try_emplace(relating, "_").first->second.MakeUniqueName(wanted);
 }
 
 stp_next_assembly_usage_occurrence STEPExporter::FindNextAssemblyUsageOccurrence(const UTF8String& instanceId) const {

@@ -1,6 +1,7 @@
 #include "pmi/shape_aspect_exporter.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "consumer/container_snapshots.h"
@@ -14,6 +15,21 @@ using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
 
 constexpr std::string_view kOffsetIsNoMeasure =
     "Length or angle unit is expected for ParallelOffset::Offset in shape aspect (%PMIID%)!";
+constexpr std::string_view kPathLeadsElsewhere =
+    "Location of component path shape aspect (%PMIID%) is no path of instances down from its component and is not "
+    "exported!";
+
+/// Whether the first occurrence places a product in the root, and each further one in the product that the one
+/// before placed, as the designator of the path must chain them.
+bool LeadsDownFrom(stp_product_definition root, const IdSet& path, const STEPExporter& exporter) {
+    stp_product_definition parent = root;
+    for (const UTF8String& id : path) {
+        const stp_next_assembly_usage_occurrence occurrence = exporter.FindNextAssemblyUsageOccurrence(id);
+        if (!parent || As<stp_product_definition>(occurrence.relating_product_definition()) != parent) return false;
+        parent = As<stp_product_definition>(occurrence.related_product_definition());
+    }
+    return true;
+}
 
 const char* DatumTargetTypeName(TargetType type) {
     switch (type) {
@@ -149,7 +165,16 @@ stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) con
 stp_multi_or_next_assembly_usage_occurrence STEPShapeAspectExporter::GetDesignator(const IdSet& path) const {
     if (const auto known = manager.FindOccurrencePathDesignator(path)) return known;
     const auto designator = Create<stp_multi_level_reference_designator>();
-    for (const UTF8String& id : path) designator.location().add(manager.Owner().FindNextAssemblyUsageOccurrence(id));
+    // The id is the path of the occurrences' designators from the root, as "/left/pin", which sets it apart from
+    // the root's own occurrences, themselves usages of the root.
+    std::string designators;
+    for (const UTF8String& id : path) {
+        const stp_next_assembly_usage_occurrence occurrence = manager.Owner().FindNextAssemblyUsageOccurrence(id);
+        designator.location().add(occurrence);
+        designators.append("/").append(occurrence.reference_designator().view());
+    }
+    const auto root = As<stp_product_definition>(designator.location()[0].relating_product_definition());
+    designator.id(manager.Owner().MakeUsageId(root, designators));
     manager.AddOccurrencePathDesignator(path, designator);
     return designator;
 }
@@ -161,6 +186,11 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     const auto isMissing = [&](const UTF8String& id) { return !exporter.FindNextAssemblyUsageOccurrence(id); };
     // Location and component aspect are mandatory: an empty path, or a missing occurrence or target, makes none.
     if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
+    const STEPProductShapeData* root = exporter.CurrentProductShape();
+    if (!root || !LeadsDownFrom(root->productDefinition, path, exporter)) {
+        manager.ReportPMIWarning(kPathLeadsElsewhere, object);
+        return nullptr;
+    }
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
 

@@ -60,6 +60,18 @@ TEST(InteropAssembly, PlacesAnInstanceThatTheFileListsItself) {
     }
 }
 
+TEST(InteropAssembly, KeepsTheNamesOfInstancesThatShareOne) {
+    host::Model model;
+    host::Part& pin = model.AddPart(u"Pin");
+    pin.Add(host::Box({0, 0, 0}, {1, 1, 1}));
+    host::Assembly& clamp = model.AddAssembly(u"Clamp");
+    for (const char16_t* name : {u"Pin", u"Pin", u"Nut", u"Pin"}) clamp.Place(pin).name = name;
+    for (const support::Protocol protocol : support::kProtocols) {
+        EXPECT_THAT(ReadInstanceNames(support::Export(model, support::Options(protocol)).path),
+                    testing::ElementsAre("Pin", "Pin", "Nut", "Pin"));
+    }
+}
+
 TEST(InteropAssembly, TheClampIsThreeValidSolidsUnderEachProtocol) {
     const std::filesystem::path folder = WriteClampFiles();
     for (const char* name : {"clamp-ap203.stp", "clamp-ap214.stp", "clamp-ap242.stp"}) {

@@ -11,7 +11,9 @@
 #include <ShapeFix_Shape.hxx>
 #include <ShapeFix_Shell.hxx>
 #include <ShapeFix_Solid.hxx>
+#include <TCollection_AsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -141,6 +143,23 @@ Handle(TDocStd_Document) ReadDocument(const std::filesystem::path& path) {
     Handle(TDocStd_Document) document = new TDocStd_Document("XCAF");
     reader.Transfer(document);
     return document;
+}
+
+std::vector<std::string> ReadInstanceNames(const std::filesystem::path& path) {
+    const Handle(TDocStd_Document) document = ReadDocument(path);
+    TDF_LabelSequence roots;
+    XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
+    std::vector<std::string> names;
+    for (const TDF_Label& root : roots) {
+        TDF_LabelSequence components;
+        XCAFDoc_ShapeTool::GetComponents(root, components);
+        for (const TDF_Label& component : components) {
+            Handle(TDataStd_Name) name;
+            const bool named = component.FindAttribute(TDataStd_Name::GetID(), name);
+            names.push_back(named ? TCollection_AsciiString(name->Get()).ToCString() : "");
+        }
+    }
+    return names;
 }
 
 Colors ReadColors(const std::filesystem::path& path) {

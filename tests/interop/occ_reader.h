@@ -4,6 +4,7 @@
 #include <TopoDS_Shape.hxx>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "corvane/color.h"
@@ -36,6 +37,9 @@ TopoDS_Shape ReadShapeAsOriented(const std::filesystem::path& path);
 
 /// The shapes of a STEP file with their colours and PMI; empty when the file holds no shape. Fails like ReadShape.
 Handle(TDocStd_Document) ReadDocument(const std::filesystem::path& path);
+
+/// The names of the instances that the file's root assemblies place, each assembly's in turn. Fails like ReadShape.
+std::vector<std::string> ReadInstanceNames(const std::filesystem::path& path);
 
 /// A placed solid or face, with the colour that a viewer would give it.
 struct ColoredShape {
