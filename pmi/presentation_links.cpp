@@ -88,8 +88,7 @@ stp_datum_feature STEPSemanticPMIExporter::FeatureOfDatum(const pmi::PMIBase& ob
 }
 
 PMITargets STEPSemanticPMIExporter::CollectTargetShapeAspects(RoseObject entity) const {
-    if (const auto target = As<stp_placed_datum_target_feature>(entity))
-        entity = FindOrNull(datumTargetFeatures, target);
+    if (const auto target = As<stp_datum_target>(entity)) entity = FindOrNull(datumTargetFeatures, target);
     return TargetsOf(entity, *owner.CurrentProductShape());
 }
 

@@ -50,6 +50,7 @@ void STEPSemanticPMIExporter::AddSemanticPMIHolder(const IObject& object) {
 void STEPSemanticPMIExporter::ExportSemanticPMI(const IComponent& component) {
     cache.Update();
     for (const UTF8String& id : holderIds) PrepareHolderPMI(*cache.TranslatedSemanticExtensionData(id));
+    PrepareDatums();
     for (const UTF8String& id : holderIds) {
         const pmi::SemanticExtensionData& data = *cache.TranslatedSemanticExtensionData(id);
         NamePresentationGeometry(id, data);

@@ -83,7 +83,7 @@ public:
     stp_datum_feature FindDatumFeature(stp_datum datum) const { return FindOrNull(datumFeatures, datum); }
 
     /// Replaces an earlier feature.
-    void AddDatumTargetFeature(stp_placed_datum_target_feature target, stp_shape_aspect feature) {
+    void AddDatumTargetFeature(stp_datum_target target, stp_shape_aspect feature) {
         datumTargetFeatures[target] = feature;
     }
 
@@ -116,6 +116,20 @@ public:
 
     /// Tolerances with equal datum reference frames share one. Null when no reference leads to a datum.
     stp_datum_system ExportDatumSystem(const pmi::GeometricToleranceWithDatumReference& tolerance);
+
+    /// Whether some datum is established from this datum feature or target. A feature or target establishes one datum
+    /// at most: the first that names it.
+    bool EstablishesDatum(const UTF8String& aspectId) const { return establishingDatums.contains(aspectId); }
+    /// The datum of a member of a common datum, which must have been exported; null when it was not.
+    stp_datum ExportedDatum(const pmi::DatumReferenceSingle& reference) const;
+
+    /// Whether the datum is established from that datum feature or target.
+    bool Establishes(const UTF8String& aspectId, const UTF8String& datumId) const {
+        const auto found = establishingDatums.find(aspectId);
+        return found != establishingDatums.end() && found->second == datumId;
+    }
+    /// The datum that stands for a referenced one: the datum that it repeats, or else itself.
+    const UTF8String& ReferencedDatum(const UTF8String& datumId) const;
 
 private:
     /// The number of a shape aspect's items, and the distinct ones.
@@ -159,7 +173,7 @@ private:
     std::unordered_set<UTF8String> componentPathTargets;
     std::unordered_map<UTF8String, stp_value_format_type_qualifier> formatQualifiers;
     std::unordered_map<stp_datum, stp_datum_feature> datumFeatures;
-    std::unordered_map<stp_placed_datum_target_feature, stp_shape_aspect> datumTargetFeatures;
+    std::unordered_map<stp_datum_target, stp_shape_aspect> datumTargetFeatures;
     std::unordered_map<UTF8String, stp_shape_dimension_representation> locationRepresentations;
     std::map<IdSet, stp_multi_or_next_assembly_usage_occurrence> occurrenceDesignators;
 
@@ -181,6 +195,14 @@ private:
 
     // Datum systems
 
+    /// Settles, before any datum is exported, which datum each datum feature and target establishes, and which
+    /// datums repeat the identification of an earlier one of the component; posts a warning for each that is left out.
+    void PrepareDatums();
+
+    /// The key is a datum feature or target, the value the datum that it establishes.
+    std::unordered_map<UTF8String, UTF8String> establishingDatums;
+    /// Datums that repeat an earlier one, with all its features and targets, and that earlier one.
+    std::unordered_map<UTF8String, UTF8String> repeatedDatums;
     /// The keys are the cache's objects.
     std::map<const pmi::GeometricToleranceWithDatumReference*, stp_datum_system, DatumSystemLess> datumSystems;
 };

@@ -163,8 +163,8 @@ TEST_F(PMIManager, APatternBecomesAGroupOfOneLocationForEachPair) {
 TEST_F(PMIManager, APatternThatIsADatumFeatureIsLocatedAsAWholeWithAWarningForEachSuchEnd) {
     block.AddCallout(u"Pitch", Pattern(CompositeGroupShapeAspect("from", {"bottom"})),
                      Pattern(CompositeGroupShapeAspect("to", {"top"})), GroupDatumFeature("first", {"front", "back"}),
-                     GroupDatumFeature("second", {"left", "right"}),
-                     DimensionalLocation("both", "first", "second", Millimetres(2)),
+                     GroupDatumFeature("second", {"left", "right"}), Datum("A", "A", "first"),
+                     Datum("B", "B", "second"), DimensionalLocation("both", "first", "second", Millimetres(2)),
                      DimensionalLocation("one", "first", "to", Millimetres(2)));
     const Exported out = Export(model, Ap242WithPMI());
     EXPECT_EQ(out.file.One("DIMENSIONAL_LOCATION"), WithId(out.file, "both"));
