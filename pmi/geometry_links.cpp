@@ -205,14 +205,19 @@ void STEPPMIBaseExporter::ExportTargetFeature(stp_shape_aspect entity, const pmi
         feature = As<stp_shape_aspect>(manager.ExportPMIObject(*id));
         if (!feature) return;
     } else {
-        feature = CreateShapeAspect(target, true, {}, "");
-        LinkShapeAspectGeometry(feature, target);
-        manager.AddIdAttribute(feature, manager.NextEntityName(GeneratedName::kShapeAspect));
+        // Targets on one geometry share its feature, so that one usage identifies each item.
+        stp_shape_aspect unshared;
+        stp_shape_aspect& shared = target.CountItems() > 0 ? manager.TargetFeatureOfGeometry(target) : unshared;
+        if (!shared) {
+            shared = CreateShapeAspect(target, true, {}, "");
+            LinkShapeAspectGeometry(shared, target);
+            manager.AddIdAttribute(shared, manager.NextEntityName(GeneratedName::kShapeAspect));
+        }
+        feature = shared;
     }
     const auto relationship = MakeShapeAspectRelationship<stp_feature_for_datum_target_relationship>(
         "", target.Name().ToUTF8(), feature, entity);
     manager.AddIdAttribute(relationship, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
-    manager.AddDatumTargetFeature(As<stp_datum_target>(entity), feature);
 }
 
 }  // namespace corvane

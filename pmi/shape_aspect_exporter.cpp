@@ -68,8 +68,10 @@ stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
-    // First, since a group can be a datum feature too, and a datum can rest on nothing else.
-    if (AspectAs<pmi::DatumFeature>() && manager.EstablishesDatum(aspect.Id()))
+    // First, since a group can be a datum feature too, and a datum can rest on nothing else. A feature that contains
+    // itself has its datum feature made by the inner entry, which establishes the datum.
+    const bool isDatumFeature = AspectAs<pmi::DatumFeature>() && manager.EstablishesDatum(aspect.Id());
+    if (isDatumFeature && !manager.FindExportedPMI(aspect.Id()))
         return CreateShapeAspect<stp_datum_feature>(aspect, true);
     if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
         return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);

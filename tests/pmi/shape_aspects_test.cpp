@@ -188,7 +188,8 @@ TEST_F(ShapeAspects, ATargetTakesAPlainAspectOfItsGeometryAsItsFeatureOrGetsOne)
         EXPECT_EQ(file.OneUser(link[2], "GEOMETRIC_ITEM_SPECIFIC_USAGE")[4].Type(), "ADVANCED_FACE");
         features.push_back(IdOf(file, link[2]) + "/" + link[2][0].Text() + "/" + link[2][1].Text());
     }
-    EXPECT_THAT(features, ElementsAre("top/top/about top", "ShapeAspect.1/own/", "ShapeAspect.2/also own/"));
+    // Targets on one face share its feature, as one usage identifies the face.
+    EXPECT_THAT(features, ElementsAre("top/top/about top", "ShapeAspect.1/own/", "ShapeAspect.1/own/"));
     EXPECT_THAT(file.All("SHAPE_REPRESENTATION_WITH_PARAMETERS"), IsEmpty());
 }
 
