@@ -54,7 +54,8 @@ public:
         return Add(std::move(object));
     }
 
-    PathWithSubEntId Right() { return host::Target(body, "right"); }
+    PathWithSubEntId Face(const char* id) { return host::Target(body, id); }
+    PathWithSubEntId Right() { return Face("right"); }
 
     DatumTarget& PutTarget(TargetType type, bool onTheFace = true) {
         return Put(
@@ -250,6 +251,20 @@ const DatumRow kRows[] = {
          const Instance group = file.Named("COMPOSITE_GROUP_SHAPE_ASPECT", "group");
          EXPECT_EQ(file.Users(group, "SHAPE_ASPECT_RELATIONSHIP").size(), 2U);
          EXPECT_EQ(file.Count("DATUM_FEATURE"), 4U);
+     }},
+    {"APlainAspectOnTheFaceOfADatumFeature",
+     [](DatumRules& plate) {
+         plate.Put(ShapeAspect("plain", {plate.Face("bottom")}));
+         plate.Put(FlatnessTolerance("flat", "plain", DatumRules::Mm(0.1)));
+     },
+     {},
+     [](const StepFile& file) {
+         // One usage identifies the face: the plain aspect is written as the datum feature of that face.
+         const Instance feature = WithId(file, "bottom");
+         const Instance usage = file.OneUser(feature, "GEOMETRIC_ITEM_SPECIFIC_USAGE");
+         EXPECT_THAT(file.Users(usage[4], "GEOMETRIC_ITEM_SPECIFIC_USAGE"), ElementsAre(usage));
+         EXPECT_EQ(DatumRules::Tolerance(file, "flat")[3], feature);
+         EXPECT_THAT(Entities(file, "plain"), IsEmpty());
      }},
     {"TwoDatumsAOnOneFeature",
      [](DatumRules& plate) {

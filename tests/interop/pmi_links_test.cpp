@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "corvane/pmi_datums.h"
+#include "corvane/pmi_dimensions.h"
 #include "corvane/pmi_tolerances.h"
+#include "host/curves.h"
 #include "host/pmi.h"
 #include "host/shapes.h"
 #include "tests/interop/matchers.h"
@@ -21,6 +23,7 @@ namespace {
 
 namespace pmi = corvane::PMI3DAExtensionData;
 using corvane::Position;
+using support::Instance;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
@@ -39,8 +42,7 @@ auto IsTheFaceAround(Position center) {
 
 /// A plate whose bottom face is both a plain shape aspect, which a flatness tolerance applies to, and datum feature A;
 /// datum B rests on an area target on the right face, datum C on a point target that its parameters place.
-host::Model DatumPlate() {
-    host::Model model;
+host::Part& AddDatumPlate(host::Model& model) {
     host::Part& plate = model.AddPart(u"Plate");
     host::Body& body = plate.Add(host::Plate({0, 0, 0}, {80, 50, 10}, {{15, 25, 8}}));
     host::AddPMI(body, pmi::ShapeAspect("bottom face", {host::Target(body, "bottom")}));
@@ -53,7 +55,7 @@ host::Model DatumPlate() {
     host::AddPMI(body, pmi::Datum("C", "C", "", {"point"}));
     host::AddPMI(body, pmi::FlatnessTolerance("flat", "bottom face", pmi::Measure(0.05, kMillimetre)));
     host::AddPMI(body, pmi::PositionTolerance("position", "hole", pmi::Measure(0.2, kMillimetre), {"A", "B", "C"}));
-    return model;
+    return plate;
 }
 
 template <class PMI, class Type>
@@ -65,8 +67,10 @@ const PMI& OfType(const std::vector<PMI>& all, Type type) {
 }
 
 // The bottom face is identified once, as the datum feature, which the flatness tolerance applies to as well.
-TEST(InteropDatumLinks, EachAspectKeepsItsGeometryWhereOneUsageIdentifiesAFace) {
-    const support::Exported out = support::Export(DatumPlate(), support::Ap242WithPMI());
+TEST(InteropPMILinks, EachAspectKeepsItsGeometryWhereOneUsageIdentifiesAFace) {
+    host::Model model;
+    AddDatumPlate(model);
+    const support::Exported out = support::Export(model, support::Ap242WithPMI());
     EXPECT_EQ(out.file.Count("GEOMETRIC_ITEM_SPECIFIC_USAGE"), 3U);
     const std::vector<Tolerance> tolerances = ReadSemanticPMI(out.path).tolerances;
     ASSERT_EQ(tolerances.size(), 2U);
@@ -90,6 +94,32 @@ TEST(InteropDatumLinks, EachAspectKeepsItsGeometryWhereOneUsageIdentifiesAFace) 
     EXPECT_TRUE(c.object->IsDatumTarget());
     EXPECT_EQ(c.object->GetDatumTargetType(), XCAFDimTolObjects_DatumTargetType_Point);
     EXPECT_EQ(c.object->GetDatumTargetNumber(), 2);
+}
+
+/// The name of the callout that a viewer would show for it.
+template <class PMI>
+std::string CalloutName(const PMI& pmi) {
+    const auto name = pmi.object->GetPresentationName();
+    return name.IsNull() || pmi.object->GetPresentation().IsNull() ? "" : name->ToCString();
+}
+
+// A callout that draws two objects is linked to each, in its one draughting model, and so breaks the uniqueness of
+// usages on purpose: each object finds its presentation through its own link.
+TEST(InteropPMILinks, EachObjectOfACalloutFindsItsPresentation) {
+    host::Model model;
+    host::Callout& callout = AddDatumPlate(model).Add(u"Frame", host::Callout());
+    callout.AddPlane();
+    callout.AddElement(host::Curve({host::PolyLineData({{0, 0, 0}, {5, 0, 0}})}));
+    host::AddPMI(callout, pmi::DimensionalSize("size", "hole", pmi::Measure(8, kMillimetre)));
+    host::AddPMI(callout, pmi::CylindricityTolerance("round", "hole", pmi::Measure(0.01, kMillimetre)));
+    const support::Exported out = support::Export(model, support::Ap242WithPMI());
+    const Instance drawn = out.file.Named("DRAUGHTING_CALLOUT", "Frame");
+    EXPECT_EQ(out.file.Users(drawn, "DRAUGHTING_MODEL_ITEM_ASSOCIATION").size(), 2U);
+
+    const SemanticPMI read = ReadSemanticPMI(out.path);
+    ASSERT_EQ(read.dimensions.size(), 1U);
+    EXPECT_EQ(CalloutName(read.dimensions.front()), "Frame");
+    EXPECT_EQ(CalloutName(OfType(read.tolerances, XCAFDimTolObjects_GeomToleranceType_Cylindricity)), "Frame");
 }
 
 }  // namespace
