@@ -71,6 +71,11 @@ protected:
     /// Ties a shape aspect to its geometry, or a datum target to its parameters and its feature, and gives it its id.
     void ExportShapeAspectDetails(stp_shape_aspect entity, const pmi::ShapeAspect& aspect) const;
 
+    /// A datum target in the form that its data admits: a `placed_datum_target_feature` when its parameters place it,
+    /// else a `datum_target` on its geometry, or a plain shape aspect when it establishes no datum. Null, with a
+    /// warning where data is left out, when it has neither parameters nor geometry.
+    stp_shape_aspect MakeDatumTarget(const pmi::DatumTarget& target) const;
+
     STEPSemanticPMIExporter& manager;
 
 private:

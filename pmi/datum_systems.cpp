@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +19,22 @@ using ValueModifierType = pmi::DatumRefModifierWithValue::DatumRefModifierTypeEn
 
 constexpr std::string_view kCommonDatumOfOne =
     "Common datum of geometric tolerance (%PMIID%) has only one datum that is exported; it is referenced alone!";
+constexpr std::string_view kModifierValueNotPositive =
+    "Value of datum reference modifier of geometric tolerance (%PMIID%) is not positive; the modifier is not exported!";
+
+/// The datum features and targets that a datum names, each once.
+std::set<UTF8String> SourcesOf(const pmi::Datum& datum) {
+    std::set<UTF8String> sources(datum.DatumTargetIds().begin(), datum.DatumTargetIds().end());
+    if (!datum.TargetDatumFeatureId().IsEmpty()) sources.insert(datum.TargetDatumFeatureId());
+    return sources;
+}
+
+/// A warning's text, in which the ids of other objects than the one that it names stand in brackets.
+std::string Message(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
 
 std::optional<stp_simple_datum_reference_modifier> ToSTEPSimpleDatumReferenceModifier(SimpleModifierType type) {
     using enum pmi::DatumRefModifierSimple::DatumRefModifierTypeEnum;
@@ -58,16 +78,25 @@ std::optional<stp_datum_reference_modifier_type> ToSTEPDatumReferenceModifierTyp
     return std::nullopt;
 }
 
-stp_datum_reference_modifier_with_value MakeModifierWithValue(const pmi::DatumRefModifierWithValue& modifier) {
+stp_datum_reference_modifier_with_value MakeModifierWithValue(const STEPSemanticPMIExporter& manager,
+                                                              const pmi::DatumRefModifierWithValue& modifier,
+                                                              const pmi::PMIBase& tolerance) {
     const auto type = ToSTEPDatumReferenceModifierType(modifier.ModifierType());
     if (!type || MeasureUnitCategory(modifier.Value().Unit()) != UnitCategory::kLength) return nullptr;
+    // A modifier's value is a distance or a size, which the schema wants above zero.
+    if (!(modifier.Value().NominalValue() > 0)) {
+        manager.ReportPMIWarning(kModifierValueNotPositive, tolerance);
+        return nullptr;
+    }
     const auto value = Create<stp_length_measure_with_unit>();
     SetLengthMeasure(value, modifier.Value());
     return Create<stp_datum_reference_modifier_with_value>().modifier_type(*type).modifier_value(value);
 }
 
-/// Those that the schema has no word for, or whose value is no length, are left out.
-std::vector<stp_datum_reference_modifier> ExportDatumReferenceModifiers(const pmi::DatumReferenceSingle& reference) {
+/// Those that the schema has no word for, or whose value is no positive length, are left out.
+std::vector<stp_datum_reference_modifier> ExportDatumReferenceModifiers(const STEPSemanticPMIExporter& manager,
+                                                                        const pmi::DatumReferenceSingle& reference,
+                                                                        const pmi::PMIBase& tolerance) {
     std::vector<stp_datum_reference_modifier> modifiers;
     for (std::size_t i = 0; i < reference.CountModifiers(); ++i) {
         const pmi::DatumRefModifierBase* modifier = reference.ModifierAt(i);
@@ -75,7 +104,8 @@ std::vector<stp_datum_reference_modifier> ExportDatumReferenceModifiers(const pm
             if (const auto word = ToSTEPSimpleDatumReferenceModifier(simple->ModifierType()))
                 modifiers.emplace_back(*word);
         } else if (const auto* withValue = dynamic_cast<const pmi::DatumRefModifierWithValue*>(modifier)) {
-            if (const auto entity = MakeModifierWithValue(*withValue)) modifiers.emplace_back(entity);
+            if (const auto entity = MakeModifierWithValue(manager, *withValue, tolerance))
+                modifiers.emplace_back(entity);
         }
     }
     return modifiers;
@@ -88,15 +118,11 @@ Reference MakeDatumReference(stp_product_definition_shape shape, const stp_datum
     return Create<Reference>().name("").of_shape(shape).product_definitional(false).base(base).modifiers(modifiers);
 }
 
-/// The datum of a member of a common datum, which must have been exported; null when it was not.
-stp_datum ExportedDatum(const STEPSemanticPMIExporter& manager, const pmi::DatumReferenceSingle& reference) {
-    return As<stp_datum>(manager.FindExportedPMI(reference.ReferencedDatumId()));
-}
-
 stp_datum_reference_compartment MakeCompartment(const STEPSemanticPMIExporter& manager,
-                                                const pmi::DatumReferenceSingle& reference, stp_datum datum) {
-    return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(), datum,
-                                                               ExportDatumReferenceModifiers(reference));
+                                                const pmi::DatumReferenceSingle& reference, stp_datum datum,
+                                                const pmi::PMIBase& tolerance) {
+    return MakeDatumReference<stp_datum_reference_compartment>(
+        manager.CurrentProductDefinitionShape(), datum, ExportDatumReferenceModifiers(manager, reference, tolerance));
 }
 
 /// A common datum lists two datums at least; when only one of them was exported, it is the compartment's base as a
@@ -107,18 +133,19 @@ stp_datum_reference_compartment ExportCommonDatum(const STEPSemanticPMIExporter&
     std::vector<std::pair<const pmi::DatumReferenceSingle*, stp_datum>> members;
     for (std::size_t i = 0; i < common.CountReferences(); ++i) {
         const pmi::DatumReferenceSingle* single = common.ReferenceAt(i);
-        if (const auto datum = ExportedDatum(manager, *single)) members.emplace_back(single, datum);
+        if (const auto datum = manager.ExportedDatum(*single)) members.emplace_back(single, datum);
     }
     if (members.empty()) return nullptr;
     if (members.size() == 1) {
         manager.ReportPMIWarning(kCommonDatumOfOne, tolerance);
-        return MakeCompartment(manager, *members.front().first, members.front().second);
+        return MakeCompartment(manager, *members.front().first, members.front().second, tolerance);
     }
     std::vector<stp_datum_reference_element> elements;
     elements.reserve(members.size());
     for (const auto& [reference, datum] : members) {
         elements.push_back(MakeDatumReference<stp_datum_reference_element>(
-            manager.CurrentProductDefinitionShape(), datum, ExportDatumReferenceModifiers(*reference)));
+            manager.CurrentProductDefinitionShape(), datum,
+            ExportDatumReferenceModifiers(manager, *reference, tolerance)));
     }
     return MakeDatumReference<stp_datum_reference_compartment>(manager.CurrentProductDefinitionShape(),
                                                                stp_common_datum_list(elements));
@@ -133,11 +160,56 @@ stp_datum_reference_compartment ExportCompartment(STEPSemanticPMIExporter& manag
     }
     const auto* single = dynamic_cast<const pmi::DatumReferenceSingle*>(reference);
     if (!single) return nullptr;
-    const auto datum = As<stp_datum>(manager.ExportPMIObject(single->ReferencedDatumId()));
-    return datum ? MakeCompartment(manager, *single, datum) : nullptr;
+    const auto datum = As<stp_datum>(manager.ExportPMIObject(manager.ReferencedDatum(single->ReferencedDatumId())));
+    return datum ? MakeCompartment(manager, *single, datum, tolerance) : nullptr;
 }
 
 }  // namespace
+
+void STEPSemanticPMIExporter::PrepareDatums() {
+    // In the order of their export, so that the first datum named with a letter is the one that keeps it.
+    std::map<UTF8String, const pmi::Datum*> byIdentification;
+    for (const UTF8String& holderId : holderIds) {
+        for (const UTF8String& id : cache.TranslatedSemanticExtensionData(holderId)->ShapeAspectIds()) {
+            const auto* datum = FindObject<pmi::Datum>(id);
+            if (!datum) continue;
+            const auto [first, isFirst] = byIdentification.try_emplace(datum->DatumID(), datum);
+            if (!isFirst) {
+                const pmi::Datum& kept = *first->second;
+                if (SourcesOf(kept) == SourcesOf(*datum)) {
+                    repeatedDatums.try_emplace(id, kept.Id());
+                    ReportPMIWarning(
+                        Message({"Datum (%PMIID%) repeats datum (", kept.Id().Str(), "); it is exported as that one!"}),
+                        *datum);
+                } else {
+                    ReportPMIWarning(Message({"Datum (%PMIID%) has the identification of datum (", kept.Id().Str(),
+                                              ") of its component; it is not exported!"}),
+                                     *datum);
+                }
+                continue;
+            }
+            for (const UTF8String& source : SourcesOf(*datum)) {
+                const auto* aspect = FindObject<pmi::ShapeAspect>(source);
+                if (!aspect) continue;
+                const auto [owner, isOwner] = establishingDatums.try_emplace(source, id);
+                if (isOwner) continue;
+                const char* kind = dynamic_cast<const pmi::DatumTarget*>(aspect) ? "Datum target" : "Datum feature";
+                ReportPMIWarning(Message({kind, " (%PMIID%) establishes datum (", owner->second.Str(),
+                                          ") already; datum (", id.Str(), ") is not established from it!"}),
+                                 *aspect);
+            }
+        }
+    }
+}
+
+const UTF8String& STEPSemanticPMIExporter::ReferencedDatum(const UTF8String& datumId) const {
+    const auto found = repeatedDatums.find(datumId);
+    return found == repeatedDatums.end() ? datumId : found->second;
+}
+
+stp_datum STEPSemanticPMIExporter::ExportedDatum(const pmi::DatumReferenceSingle& reference) const {
+    return As<stp_datum>(FindExportedPMI(ReferencedDatum(reference.ReferencedDatumId())));
+}
 
 stp_datum_system STEPSemanticPMIExporter::ExportDatumSystem(
     const pmi::GeometricToleranceWithDatumReference& tolerance) {

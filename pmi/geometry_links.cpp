@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,24 @@ namespace {
 
 using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
 
-constexpr std::string_view kTargetOrientationIsDegenerate =
-    "Orientation of datum target (%PMIID%) is degenerate; its parameters are not exported!";
+constexpr std::string_view kTargetOfNoDatum = "Datum target (%PMIID%) establishes no datum";
+constexpr std::string_view kKeptAsAspect = "; it is exported as a plain shape aspect!";
+constexpr std::string_view kOrientationIsDegenerate = "Orientation of datum target (%PMIID%) is degenerate";
+constexpr std::string_view kLengthIsMissing = "Datum target (%PMIID%) lacks a length of its type";
+/// What follows the fault of a target's parameters, as the target has geometry or not.
+constexpr std::string_view kParametersLeftOut = "; its parameters are not exported!";
+constexpr std::string_view kTargetLeftOut = ", and it has no geometry; it is not exported!";
+
+const char* DatumTargetTypeName(TargetType type) {
+    switch (type) {
+        case TargetType::kPoint: return "point";
+        case TargetType::kLine: return "line";
+        case TargetType::kCircle: return "circle";
+        case TargetType::kRectangle: return "rectangle";
+        case TargetType::kArea: return "area";
+    }
+    return "";
+}
 
 ItemList IdentifiedItems(const STEPSemanticPMIExporter& manager, const pmi::ShapeAspect& aspect) {
     ItemList items;
@@ -82,12 +99,22 @@ std::vector<const char*> TargetLengthNames(TargetType type) {
     }
 }
 
+/// Empty when the target has the orientation and the lengths that its type needs.
+std::string_view ParameterFault(const pmi::DatumTarget& target) {
+    if (!PlacesAFrame(target.Orientation())) return kOrientationIsDegenerate;
+    const std::size_t needed = TargetLengthNames(target.DatumTargetType()).size();
+    if (target.CountLengths() < needed) return kLengthIsMissing;
+    for (std::size_t i = 0; i < needed; ++i) {
+        if (MeasureUnitCategory(target.LengthAt(i).Unit()) != UnitCategory::kLength) return kLengthIsMissing;
+    }
+    return {};
+}
+
+/// The target's parameters must be complete: the rules of the entity want each item that its type names.
 ItemList MakeTargetParameters(const pmi::DatumTarget& target) {
     ItemList items{MakeAxis2Placement3dFromMatrix(target.Orientation()).name("orientation")};
     const std::vector<const char*> names = TargetLengthNames(target.DatumTargetType());
-    if (target.CountLengths() < names.size()) return items;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (MeasureUnitCategory(target.LengthAt(i).Unit()) != UnitCategory::kLength) continue;
         const auto length = Create<stp_length_measure_with_unit_and_measure_representation_item>().name(names[i]);
         SetLengthMeasure(length, target.LengthAt(i));
         items.emplace_back(length);
@@ -110,13 +137,32 @@ bool PlacesAFrame(const Matrix3d& matrix) {
     return IsProperFrame(axes.Row(2), axes.Row(0));
 }
 
+stp_shape_aspect STEPPMIBaseExporter::MakeDatumTarget(const pmi::DatumTarget& target) const {
+    const bool hasGeometry = !IdentifiedItems(manager, target).empty();
+    if (!manager.EstablishesDatum(target.Id())) {
+        manager.ReportPMIWarning(std::string(kTargetOfNoDatum).append(hasGeometry ? kKeptAsAspect : kTargetLeftOut),
+                                 target);
+        return hasGeometry ? CreateShapeAspect(target, true) : nullptr;
+    }
+    // An area is placed by its geometry alone; so is a target whose parameters can't place it, as a datum target
+    // that is no placed feature.
+    const char* type = DatumTargetTypeName(target.DatumTargetType());
+    if (target.DatumTargetType() != TargetType::kArea) {
+        const std::string_view fault = ParameterFault(target);
+        if (fault.empty()) {
+            return CreateShapeAspect<stp_placed_datum_target_feature>(target, true, {}, type)
+                .target_id(target.TargetID());
+        }
+        manager.ReportPMIWarning(std::string(fault).append(hasGeometry ? kParametersLeftOut : kTargetLeftOut), target);
+    }
+    if (!hasGeometry) return nullptr;
+    return CreateShapeAspect<stp_datum_target>(target, true, {}, type).target_id(target.TargetID());
+}
+
 void STEPPMIBaseExporter::ExportShapeAspectDetails(stp_shape_aspect entity, const pmi::ShapeAspect& aspect) const {
-    if (const auto* target = dynamic_cast<const pmi::DatumTarget*>(&aspect)) {
-        // An area is placed by its geometry alone.
-        const bool placed = target->DatumTargetType() != TargetType::kArea;
-        if (placed && !PlacesAFrame(target->Orientation())) {
-            manager.ReportPMIWarning(kTargetOrientationIsDegenerate, *target);
-        } else if (placed) {
+    const auto* target = dynamic_cast<const pmi::DatumTarget*>(&aspect);
+    if (target && Is<stp_datum_target>(entity)) {
+        if (Is<stp_placed_datum_target_feature>(entity)) {
             ExportTargetParameters(entity, *target, manager.CurrentRepresentationContext());
         }
         ExportTargetFeature(entity, *target);
@@ -159,14 +205,19 @@ void STEPPMIBaseExporter::ExportTargetFeature(stp_shape_aspect entity, const pmi
         feature = As<stp_shape_aspect>(manager.ExportPMIObject(*id));
         if (!feature) return;
     } else {
-        feature = CreateShapeAspect(target, true, {}, "");
-        LinkShapeAspectGeometry(feature, target);
-        manager.AddIdAttribute(feature, manager.NextEntityName(GeneratedName::kShapeAspect));
+        // Targets on one geometry share its feature, so that one usage identifies each item.
+        stp_shape_aspect unshared;
+        stp_shape_aspect& shared = target.CountItems() > 0 ? manager.TargetFeatureOfGeometry(target) : unshared;
+        if (!shared) {
+            shared = CreateShapeAspect(target, true, {}, "");
+            LinkShapeAspectGeometry(shared, target);
+            manager.AddIdAttribute(shared, manager.NextEntityName(GeneratedName::kShapeAspect));
+        }
+        feature = shared;
     }
     const auto relationship = MakeShapeAspectRelationship<stp_feature_for_datum_target_relationship>(
         "", target.Name().ToUTF8(), feature, entity);
     manager.AddIdAttribute(relationship, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
-    if (const auto placed = As<stp_placed_datum_target_feature>(entity)) manager.AddDatumTargetFeature(placed, feature);
 }
 
 }  // namespace corvane

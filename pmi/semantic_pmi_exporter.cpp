@@ -14,6 +14,10 @@
 namespace corvane {
 namespace {
 
+bool IsPlain(const pmi::PMIBase& aspect) {
+    return typeid(aspect) == typeid(pmi::ShapeAspect);
+}
+
 /// Whether the object is a group of features between whose members a hole pattern is dimensioned.
 bool IsPatternGroup(const pmi::PMIBase* object) {
     return dynamic_cast<const pmi::CompositeGroupShapeAspect*>(object) &&
@@ -50,6 +54,7 @@ void STEPSemanticPMIExporter::AddSemanticPMIHolder(const IObject& object) {
 void STEPSemanticPMIExporter::ExportSemanticPMI(const IComponent& component) {
     cache.Update();
     for (const UTF8String& id : holderIds) PrepareHolderPMI(*cache.TranslatedSemanticExtensionData(id));
+    PrepareDatums();
     for (const UTF8String& id : holderIds) {
         const pmi::SemanticExtensionData& data = *cache.TranslatedSemanticExtensionData(id);
         NamePresentationGeometry(id, data);
@@ -65,9 +70,13 @@ void STEPSemanticPMIExporter::ExportSemanticPMI(const IComponent& component) {
 void STEPSemanticPMIExporter::PrepareHolderPMI(const pmi::SemanticExtensionData& data) {
     for (const UTF8String& id : data.ShapeAspectIds()) {
         const auto* aspect = FindObject<pmi::ShapeAspect>(id);
-        if (aspect && typeid(*aspect) == typeid(pmi::ShapeAspect) && aspect->CountItems() > 0) {
-            shapeAspectByGeometry.emplace(GeometryKeyOf(*aspect), id);
-        }
+        if (!aspect || aspect->CountItems() == 0) continue;
+        const bool isPlain = IsPlain(*aspect);
+        if (isPlain) shapeAspectByGeometry.emplace(GeometryKeyOf(*aspect), id);
+        const auto* feature = dynamic_cast<const pmi::DatumFeature*>(aspect);
+        if (!isPlain && !(feature && feature->ComponentIds().IsEmpty())) continue;
+        const auto [linked, isFirst] = linkedAspectByGeometry.try_emplace(GeometryKeyOf(*aspect), id);
+        if (!isFirst && feature && IsPlain(*cache.PMIObject(linked->second))) linked->second = id;
     }
     for (const UTF8String& id : data.GeneralNoteIds()) {
         const auto* note = FindObject<pmi::GeneralNote>(id);
@@ -134,8 +143,14 @@ RoseObject STEPSemanticPMIExporter::ExportPMIObject(const UTF8String& pmiId) {
 }
 
 RoseObject STEPSemanticPMIExporter::Dispatch(const pmi::PMIBase& object) {
-    if (const auto* aspect = dynamic_cast<const pmi::ShapeAspect*>(&object))
+    if (const auto* aspect = dynamic_cast<const pmi::ShapeAspect*>(&object)) {
+        // A plain aspect of another's geometry is that other one, which the usage of the geometry identifies.
+        const auto linked =
+            IsPlain(*aspect) ? linkedAspectByGeometry.find(GeometryKeyOf(*aspect)) : linkedAspectByGeometry.end();
+        if (linked != linkedAspectByGeometry.end() && linked->second != object.Id())
+            return ExportPMIObject(linked->second);
         return STEPShapeAspectExporter(*this, *aspect).Export();
+    }
     if (const auto* location = dynamic_cast<const pmi::DimensionalLocation*>(&object))
         return STEPDimensionalLocationExporter(*this, *location).Export();
     if (const auto* size = dynamic_cast<const pmi::DimensionalSize*>(&object))

@@ -32,12 +32,6 @@ enum class GeneratedName { kDatumSystem, kShapeAspectRelationship, kShapeAspect 
 /// A datum reference frame is a primary, a secondary and a tertiary datum; further references are ignored.
 inline constexpr std::size_t kMaxDatumReferences = 3;
 
-/// What a PMI entity applies to: some shape aspects, each once and in order, or else the whole shape.
-struct PMITargets {
-    std::vector<stp_shape_aspect> aspects;
-    stp_product_definition_shape shape;
-};
-
 /// The semantic PMI of one component, under AP242. It gathers the objects that carry PMI (the holders) while the
 /// component streams, and exports their PMI at its end. The exporters of single PMI objects find each other's results
 /// through it. Each section below has a source file of its name.
@@ -74,6 +68,11 @@ public:
 
     /// The id of the first plain shape aspect that has the same items as this one.
     const UTF8String* FindShapeAspectByGeometry(const pmi::ShapeAspect& aspect) const;
+    /// The aspect that a datum target's feature, made for want of a plain shape aspect of its geometry, stands for
+    /// all targets of that geometry; null on first use.
+    stp_shape_aspect& TargetFeatureOfGeometry(const pmi::ShapeAspect& target) {
+        return targetFeatures[GeometryKeyOf(target)];
+    }
     bool IsComponentPathTarget(const UTF8String& pmiId) const { return componentPathTargets.contains(pmiId); }
 
     /// One for each distinct text.
@@ -81,11 +80,6 @@ public:
 
     void AddDatumFeature(stp_datum datum, stp_datum_feature feature) { datumFeatures.emplace(datum, feature); }
     stp_datum_feature FindDatumFeature(stp_datum datum) const { return FindOrNull(datumFeatures, datum); }
-
-    /// Replaces an earlier feature.
-    void AddDatumTargetFeature(stp_placed_datum_target_feature target, stp_shape_aspect feature) {
-        datumTargetFeatures[target] = feature;
-    }
 
     void AddDimensionRepresentation(const UTF8String& pmiId, stp_shape_dimension_representation representation) {
         locationRepresentations.emplace(pmiId, representation);
@@ -117,11 +111,23 @@ public:
     /// Tolerances with equal datum reference frames share one. Null when no reference leads to a datum.
     stp_datum_system ExportDatumSystem(const pmi::GeometricToleranceWithDatumReference& tolerance);
 
+    /// Whether some datum is established from this datum feature or target. A feature or target establishes one datum
+    /// at most: the first that names it.
+    bool EstablishesDatum(const UTF8String& aspectId) const { return establishingDatums.contains(aspectId); }
+    /// The datum of a member of a common datum, which must have been exported; null when it was not.
+    stp_datum ExportedDatum(const pmi::DatumReferenceSingle& reference) const;
+
+    /// Whether the datum is established from that datum feature or target.
+    bool Establishes(const UTF8String& aspectId, const UTF8String& datumId) const {
+        const auto found = establishingDatums.find(aspectId);
+        return found != establishingDatums.end() && found->second == datumId;
+    }
+    /// The datum that stands for a referenced one: the datum that it repeats, or else itself.
+    const UTF8String& ReferencedDatum(const UTF8String& datumId) const;
+
 private:
     /// The number of a shape aspect's items, and the distinct ones.
     using GeometryKey = std::pair<std::size_t, std::set<pmi::PathWithSubEntId>>;
-    /// Instance numbers.
-    using EntityKey = std::vector<std::uint32_t>;
 
     struct DatumSystemLess {
         bool operator()(const pmi::GeometricToleranceWithDatumReference* a,
@@ -156,10 +162,13 @@ private:
     IdTable<int> inProgressIds;
     std::unordered_map<UTF8String, UTF8String> noteItemToGeneralNote;
     std::map<GeometryKey, UTF8String> shapeAspectByGeometry;
+    /// The aspect that a plain shape aspect of the same geometry is written as: a datum feature of that geometry, or
+    /// else the first plain one, so that one usage identifies each item in its representation.
+    std::map<GeometryKey, UTF8String> linkedAspectByGeometry;
+    std::map<GeometryKey, stp_shape_aspect> targetFeatures;
     std::unordered_set<UTF8String> componentPathTargets;
     std::unordered_map<UTF8String, stp_value_format_type_qualifier> formatQualifiers;
     std::unordered_map<stp_datum, stp_datum_feature> datumFeatures;
-    std::unordered_map<stp_placed_datum_target_feature, stp_shape_aspect> datumTargetFeatures;
     std::unordered_map<UTF8String, stp_shape_dimension_representation> locationRepresentations;
     std::map<IdSet, stp_multi_or_next_assembly_usage_occurrence> occurrenceDesignators;
 
@@ -167,20 +176,22 @@ private:
 
     void NamePresentationGeometry(const UTF8String& holderId, const pmi::SemanticExtensionData& data);
     void LinkToPresentation(const UTF8String& holderId, const pmi::PMIBase& object, RoseObject entity);
-    void LinkTargets(const PMITargets& targets, stp_draughting_model model, stp_draughting_callout callout);
-    PMITargets CollectTargetShapeAspects(RoseObject entity) const;
     stp_datum_feature FeatureOfDatum(const pmi::PMIBase& object) const;
-    stp_composite_group_shape_aspect GetCrossHighlightGroup(const std::vector<stp_shape_aspect>& aspects);
 
-    /// A callout's number, and the sorted targets that are linked to it.
-    std::set<std::pair<std::uint32_t, EntityKey>> linkedTargets;
-    std::map<EntityKey, stp_composite_group_shape_aspect> crossHighlightGroups;
     std::unordered_set<RoseObject> idAttributed;
     std::array<std::uint32_t, 3> nameCounters{};
     stp_constructive_geometry_representation centreOfSymmetryRep;
 
     // Datum systems
 
+    /// Settles, before any datum is exported, which datum each datum feature and target establishes, and which
+    /// datums repeat the identification of an earlier one of the component; posts a warning for each that is left out.
+    void PrepareDatums();
+
+    /// The key is a datum feature or target, the value the datum that it establishes.
+    std::unordered_map<UTF8String, UTF8String> establishingDatums;
+    /// Datums that repeat an earlier one, with all its features and targets, and that earlier one.
+    std::unordered_map<UTF8String, UTF8String> repeatedDatums;
     /// The keys are the cache's objects.
     std::map<const pmi::GeometricToleranceWithDatumReference*, stp_datum_system, DatumSystemLess> datumSystems;
 };

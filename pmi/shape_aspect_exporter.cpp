@@ -11,8 +11,6 @@
 namespace corvane {
 namespace {
 
-using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
-
 constexpr std::string_view kOffsetIsNoMeasure =
     "Length or angle unit is expected for ParallelOffset::Offset in shape aspect (%PMIID%)!";
 constexpr std::string_view kPathLeadsElsewhere =
@@ -31,25 +29,22 @@ bool LeadsDownFrom(stp_product_definition root, const IdSet& path, const STEPExp
     return true;
 }
 
-const char* DatumTargetTypeName(TargetType type) {
-    switch (type) {
-        case TargetType::kPoint: return "point";
-        case TargetType::kLine: return "line";
-        case TargetType::kCircle: return "circle";
-        case TargetType::kRectangle: return "rectangle";
-        case TargetType::kArea: return "area";
-    }
-    return "";
-}
+constexpr std::string_view kFeatureOfNoDatum =
+    "Datum feature (%PMIID%) establishes no datum; it is exported as a plain shape aspect!";
 
 }  // namespace
 
 RoseObject STEPShapeAspectExporter::Export() {
     if (const auto* derived = AspectAs<pmi::DerivedShapeAspect>()) return Finish(MakeDerivedShapeAspect(*derived));
     if (const auto* feature = AspectAs<pmi::DatumFeature>()) {
+        const bool establishes = manager.EstablishesDatum(feature->Id());
         // A feature made of other aspects has neither geometry nor an id of its own.
-        if (!feature->ComponentIds().IsEmpty()) return MakeCompositeShapeAspect(*feature);
-        return Finish(CreateShapeAspect<stp_datum_feature>(aspect, true));
+        const stp_shape_aspect entity =
+            !feature->ComponentIds().IsEmpty()
+                ? MakeCompositeShapeAspect(*feature)
+                : Finish(establishes ? CreateShapeAspect<stp_datum_feature>(aspect, true) : MakeGeometryShapeAspect());
+        if (entity && !establishes) manager.ReportPMIWarning(kFeatureOfNoDatum, aspect);
+        return entity;
     }
     if (const auto* whole = AspectAs<pmi::CompositeShapeAspect>()) return Finish(MakeCompositeShapeAspect(*whole));
     if (const auto* datum = AspectAs<pmi::Datum>()) return Finish(MakeDatum(*datum));
@@ -83,20 +78,18 @@ void STEPShapeAspectExporter::Relate(rose::Text description, stp_shape_aspect re
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
-    const auto* target = AspectAs<pmi::DatumTarget>();
-    const bool placedByParameters = target && target->DatumTargetType() != TargetType::kArea;
-    if (!placedByParameters && !HasResolvedGeometry()) return nullptr;
-    if (target) {
-        const char* type = DatumTargetTypeName(target->DatumTargetType());
-        return CreateShapeAspect<stp_placed_datum_target_feature>(aspect, true, {}, type).target_id(target->TargetID());
-    }
+    if (const auto* target = AspectAs<pmi::DatumTarget>()) return MakeDatumTarget(*target);
+    if (!HasResolvedGeometry()) return nullptr;
     if (AspectAs<pmi::SymmetricShapeAspect>()) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
     return CreateShapeAspect(aspect, true);
 }
 
 stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
-    // First, since a group can be a datum feature too, and a datum can rest on nothing else.
-    if (AspectAs<pmi::DatumFeature>()) return CreateShapeAspect<stp_datum_feature>(aspect, true);
+    // First, since a group can be a datum feature too, and a datum can rest on nothing else. A feature that contains
+    // itself has its datum feature made by the inner entry, which establishes the datum.
+    const bool isDatumFeature = AspectAs<pmi::DatumFeature>() && manager.EstablishesDatum(aspect.Id());
+    if (isDatumFeature && !manager.FindExportedPMI(aspect.Id()))
+        return CreateShapeAspect<stp_datum_feature>(aspect, true);
     if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
         return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);
     }
@@ -151,13 +144,16 @@ stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) con
         if (!entity) entity = CreateShapeAspect<stp_datum>(datum, false, "").identification(datum.DatumID());
         Relate(description, source, entity);
     };
-    if (const auto feature = As<stp_datum_feature>(manager.ExportPMIObject(datum.TargetDatumFeatureId()))) {
+    // A feature or target establishes one datum, which was settled beforehand.
+    const auto exportSource = [&](const UTF8String& id) {
+        return manager.Establishes(id, datum.Id()) ? manager.ExportPMIObject(id) : nullptr;
+    };
+    if (const auto feature = As<stp_datum_feature>(exportSource(datum.TargetDatumFeatureId()))) {
         establishFrom(feature, datum.Description().ToUTF8());
         manager.AddDatumFeature(entity, feature);
     }
     for (const UTF8String& id : datum.DatumTargetIds()) {
-        if (const auto target = As<stp_datum_target>(manager.ExportPMIObject(id)))
-            establishFrom(target, "datum target");
+        if (const auto target = As<stp_datum_target>(exportSource(id))) establishFrom(target, "datum target");
     }
     return entity;
 }

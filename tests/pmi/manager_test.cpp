@@ -121,9 +121,12 @@ TEST_F(PMIManager, ADatumFeatureThatContainsItselfIsEnteredOnceMoreAndTheInnerOn
     feature.AddComponentId("top");
     AddPMI(block.part, Datum("A", "A", "feature"));
     const StepFile file = ExportFaulty(model, Ap242WithPMI()).file;
-    const std::vector<Instance> features = file.All("DATUM_FEATURE");
-    ASSERT_THAT(features, SizeIs(2));
-    EXPECT_EQ(file.OneUser(file.One("DATUM"), "SHAPE_ASPECT_RELATIONSHIP")[2], features[0]);
+    // The outer entry is a composite of the inner one, since a datum feature establishes one datum.
+    const Instance inner = file.One("DATUM_FEATURE");
+    EXPECT_EQ(file.OneUser(file.One("DATUM"), "SHAPE_ASPECT_RELATIONSHIP")[2], inner);
+    const Instance containing = file.Named("SHAPE_ASPECT_RELATIONSHIP", "");
+    EXPECT_EQ(containing[2], file.One("COMPOSITE_SHAPE_ASPECT"));
+    EXPECT_EQ(containing[3], inner);
 }
 
 TEST_F(PMIManager, APatternBecomesAGroupOfOneLocationForEachPair) {
@@ -163,8 +166,8 @@ TEST_F(PMIManager, APatternBecomesAGroupOfOneLocationForEachPair) {
 TEST_F(PMIManager, APatternThatIsADatumFeatureIsLocatedAsAWholeWithAWarningForEachSuchEnd) {
     block.AddCallout(u"Pitch", Pattern(CompositeGroupShapeAspect("from", {"bottom"})),
                      Pattern(CompositeGroupShapeAspect("to", {"top"})), GroupDatumFeature("first", {"front", "back"}),
-                     GroupDatumFeature("second", {"left", "right"}),
-                     DimensionalLocation("both", "first", "second", Millimetres(2)),
+                     GroupDatumFeature("second", {"left", "right"}), Datum("A", "A", "first"),
+                     Datum("B", "B", "second"), DimensionalLocation("both", "first", "second", Millimetres(2)),
                      DimensionalLocation("one", "first", "to", Millimetres(2)));
     const Exported out = Export(model, Ap242WithPMI());
     EXPECT_EQ(out.file.One("DIMENSIONAL_LOCATION"), WithId(out.file, "both"));
@@ -250,9 +253,7 @@ TEST_F(PMIManager, ARootAssemblyDimensionsThePartsThatItPlacesInItsOwnModel) {
         EXPECT_EQ(association[3], draughting);
         linked.push_back(association[2]);
     }
-    const Instance group = file.Named("COMPOSITE_GROUP_SHAPE_ASPECT", "Cross-Highlight grouping");
-    EXPECT_EQ(group[2], rootShape);
-    EXPECT_THAT(linked, ElementsAre(location, group, WithId(file, "flat"), WithId(file, "lower top")));
+    EXPECT_THAT(linked, ElementsAre(location, WithId(file, "flat")));
     EXPECT_THAT(Standards(file), ElementsAre("Block: ISO 16792", "Root: ISO 16792"));
 }
 

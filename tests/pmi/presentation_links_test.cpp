@@ -14,16 +14,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kLink = "PMI representation to presentation link";
-constexpr const char* kHighlight = "";
 
-/// What the associations of that name tie to a callout.
-std::vector<Instance> Associated(const StepFile& file, const char* calloutName, const char* associationName) {
+/// What the associations tie to a callout. Each is a link of a PMI object to the callout that draws it.
+std::vector<Instance> Associated(const StepFile& file, const char* calloutName) {
     const Instance callout = file.Named("DRAUGHTING_CALLOUT", calloutName);
     std::vector<Instance> definitions;
     for (const Instance& association : file.Users(callout, "DRAUGHTING_MODEL_ITEM_ASSOCIATION")) {
+        EXPECT_EQ(association[0].Text(), kLink);
         EXPECT_EQ(association[1].Text(), "");
         EXPECT_TRUE(association[3].Is("DRAUGHTING_MODEL"));
-        if (association[0].Text() == associationName) definitions.push_back(association[2]);
+        definitions.push_back(association[2]);
     }
     return definitions;
 }
@@ -33,70 +33,35 @@ struct PresentationLinks : testing::Test {
     AnnotatedBlock block{model};
 };
 
-TEST_F(PresentationLinks, TieEachObjectToItsOwnCalloutAndEachTargetOnlyOnce) {
+// A callout is linked to what it draws alone: a second usage of the callout in its model, to the object's targets,
+// would break the uniqueness of usages, and readers find the targets through the object.
+TEST_F(PresentationLinks, TieEachObjectToItsOwnCalloutAndNotItsTargets) {
     block.AddCallout(u"Form", FlatnessTolerance("flat", "top", Millimetres(0.1)),
                      StraightnessTolerance("straight", "top", Millimetres(0.1)),
                      RoundnessTolerance("round", "size", Millimetres(0.1)));
     block.AddCallout(u"Size", DimensionalSize("size", "left", Millimetres(8)), SimpleNote("note", "top", u"ground"));
     block.AddCallout(u"Plain", ShapeAspect("plain", {block.Face("back")}));
+    block.AddCallout(u"Up", DimensionalLocation("up", "bottom", "top", Millimetres(10)));
     AddPMI(block.part, FlatnessTolerance("undrawn", "right", Millimetres(0.1)));
     const StepFile file = Export(model, Ap242WithPMI()).file;
     const auto id = [&](const char* text) { return WithId(file, text); };
 
-    EXPECT_THAT(Associated(file, "Form", kLink), ElementsAre(id("flat"), id("straight"), id("round")));
-    EXPECT_THAT(Associated(file, "Form", kHighlight), ElementsAre(id("top"), id("left")));
-    EXPECT_THAT(Associated(file, "Size", kLink),
-                ElementsAre(id("size"), file.Named("PROPERTY_DEFINITION", "semantic text")));
-    EXPECT_THAT(Associated(file, "Size", kHighlight), ElementsAre(id("left"), id("top")));
-    EXPECT_EQ(file.Count("DRAUGHTING_MODEL_ITEM_ASSOCIATION"), 9U);
+    EXPECT_THAT(Associated(file, "Form"), ElementsAre(id("flat"), id("straight"), id("round")));
+    EXPECT_THAT(Associated(file, "Size"), ElementsAre(id("size"), file.Named("PROPERTY_DEFINITION", "semantic text")));
+    EXPECT_THAT(Associated(file, "Plain"), IsEmpty());
+    EXPECT_THAT(Associated(file, "Up"), ElementsAre(id("up")));
+    EXPECT_EQ(file.Count("DRAUGHTING_MODEL_ITEM_ASSOCIATION"), 6U);
+    EXPECT_EQ(file.Count("COMPOSITE_GROUP_SHAPE_ASPECT"), 0U);
 }
 
-TEST_F(PresentationLinks, GroupTheEndsOfALocationOnceForEachOrder) {
-    block.AddCallout(u"Up", DimensionalLocation("up", "bottom", "top", Millimetres(10)),
-                     DimensionalLocation("same set", "top", "bottom", Millimetres(10)));
-    block.AddCallout(u"Again", PositionTolerance("position", "up", Millimetres(0.1)));
-    block.AddCallout(u"Down", DimensionalLocation("down", "top", "bottom", Millimetres(10)));
-    block.AddCallout(u"Nowhere", DimensionalLocation("nowhere", "top", "top", Millimetres(0)));
-    const StepFile file = Export(model, Ap242WithPMI()).file;
-
-    const std::vector<Instance> groups = file.All("COMPOSITE_GROUP_SHAPE_ASPECT");
-    ASSERT_EQ(groups.size(), 2U);
-    EXPECT_EQ(
-        groups[0].Expand(0),
-        "COMPOSITE_GROUP_SHAPE_ASPECT('Cross-Highlight grouping','multiple elements',PRODUCT_DEFINITION_SHAPE,.T.)");
-    std::vector<std::string> members;
-    for (const Instance& relationship : file.AllNamed("SHAPE_ASPECT_RELATIONSHIP", "Cross-Highlight grouping")) {
-        EXPECT_EQ(relationship[2], groups.at(members.size() / 2));
-        members.push_back(relationship[3][0].Text());
-    }
-    EXPECT_THAT(members, ElementsAre("bottom", "top", "top", "bottom"));
-    EXPECT_THAT(Associated(file, "Up", kHighlight), ElementsAre(groups[0]));
-    EXPECT_THAT(Associated(file, "Again", kHighlight), ElementsAre(groups[0]));
-    EXPECT_THAT(Associated(file, "Down", kHighlight), ElementsAre(groups[1]));
-    EXPECT_THAT(Associated(file, "Nowhere", kHighlight), ElementsAre(WithId(file, "top")));
-}
-
-TEST_F(PresentationLinks, ShowADatumByItsFeatureAndATargetByTheAspectThatCarriesIt) {
+TEST_F(PresentationLinks, ShowADatumByItsFeatureAndATargetByItself) {
     block.AddCallout(u"A", DatumFeature("feature", {block.Face("bottom")}), Datum("A", "A", "feature"));
     block.AddCallout(u"B1", DatumTarget("target", "1", DatumTarget::DatumTargetTypeEnum::kPoint, {block.Face("left")}));
     block.AddCallout(u"B", Datum("B", "B", "", {"target"}));
     const StepFile file = Export(model, Ap242WithPMI()).file;
-    EXPECT_THAT(Associated(file, "A", kLink), ElementsAre(WithId(file, "feature")));
-    EXPECT_THAT(Associated(file, "A", kHighlight), ElementsAre(WithId(file, "feature")));
-    EXPECT_THAT(Associated(file, "B1", kLink), ElementsAre(WithId(file, "target")));
-    EXPECT_THAT(Associated(file, "B1", kHighlight), ElementsAre(WithId(file, "left")));
-    EXPECT_THAT(file.Users(file.Named("DRAUGHTING_CALLOUT", "B"), "DRAUGHTING_MODEL_ITEM_ASSOCIATION"), IsEmpty());
-}
-
-TEST_F(PresentationLinks, HighlightTheWholePartForWhatAppliesToIt) {
-    AddPMI(block.part, ShapeAspect("part", {PathWithSubEntId()}));
-    block.AddCallout(u"Profile", SurfaceProfileTolerance("profile", "part", Millimetres(0.5)),
-                     SimpleNote("second", "part", u"all over"));
-    block.AddCallout(u"Note", SimpleNote("note", "part", u"deburr"));
-    const StepFile file = Export(model, Ap242WithPMI()).file;
-    for (const char* callout : {"Profile", "Note"}) {
-        EXPECT_THAT(Associated(file, callout, kHighlight), ElementsAre(WithId(file, "top")[2])) << callout;
-    }
+    EXPECT_THAT(Associated(file, "A"), ElementsAre(WithId(file, "feature")));
+    EXPECT_THAT(Associated(file, "B1"), ElementsAre(WithId(file, "target")));
+    EXPECT_THAT(Associated(file, "B"), IsEmpty());
 }
 
 DimensionalSize SizeOf(DimensionalSize::DimensionalSizeSubtypeEnum subtype) {

@@ -223,10 +223,11 @@ const Unformed kRows[] = {
     {"ADatumTargetWhoseOrientationIsFlat",
      [](UnformedPMI& plate) {
          plate.Put(DatumTarget("target", "1", TargetType::kPoint, {plate.Face("top")})).SetOrientation(kFlattened);
+         plate.Put(Datum("E", "E", "", {"target"}));
      },
      {"Orientation of datum target (target) is degenerate; its parameters are not exported!"},
      {"SHAPE_REPRESENTATION_WITH_PARAMETERS"},
-     {"PLACED_DATUM_TARGET_FEATURE"}},
+     {"DATUM_TARGET", "target"}},
     {"AShapeAspectWhoseGeometryLiesInNoRepresentation",
      [](UnformedPMI&) {},
      UnlinkedAspects({"top", "hole", "bottom", "front", "left", "back"}),
