@@ -68,6 +68,8 @@ void STEPSemanticPMIExporter::PrepareHolderPMI(const pmi::SemanticExtensionData&
         if (aspect && typeid(*aspect) == typeid(pmi::ShapeAspect) && aspect->CountItems() > 0) {
             shapeAspectByGeometry.emplace(GeometryKeyOf(*aspect), id);
         }
+        const auto* derived = dynamic_cast<const pmi::DerivedShapeAspect*>(aspect);
+        if (derived && STEPShapeAspectExporter::CanDerive(*derived)) derivationBases.insert(derived->RelatedId());
     }
     for (const UTF8String& id : data.GeneralNoteIds()) {
         const auto* note = FindObject<pmi::GeneralNote>(id);

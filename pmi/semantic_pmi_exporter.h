@@ -75,6 +75,8 @@ public:
     /// The id of the first plain shape aspect that has the same items as this one.
     const UTF8String* FindShapeAspectByGeometry(const pmi::ShapeAspect& aspect) const;
     bool IsComponentPathTarget(const UTF8String& pmiId) const { return componentPathTargets.contains(pmiId); }
+    /// Whether an aspect of the component that can be exported derives from the aspect.
+    bool IsDerivationBase(const UTF8String& pmiId) const { return derivationBases.contains(pmiId); }
 
     /// One for each distinct text.
     stp_value_format_type_qualifier GetValueFormatTypeQualifier(const UTF8String& format);
@@ -157,6 +159,7 @@ private:
     std::unordered_map<UTF8String, UTF8String> noteItemToGeneralNote;
     std::map<GeometryKey, UTF8String> shapeAspectByGeometry;
     std::unordered_set<UTF8String> componentPathTargets;
+    std::unordered_set<UTF8String> derivationBases;
     std::unordered_map<UTF8String, stp_value_format_type_qualifier> formatQualifiers;
     std::unordered_map<stp_datum, stp_datum_feature> datumFeatures;
     std::unordered_map<stp_placed_datum_target_feature, stp_shape_aspect> datumTargetFeatures;

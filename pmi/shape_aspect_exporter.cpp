@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
@@ -14,6 +16,16 @@ using TargetType = pmi::DatumTarget::DatumTargetTypeEnum;
 
 constexpr std::string_view kOffsetIsNoMeasure =
     "Length or angle unit is expected for ParallelOffset::Offset in shape aspect (%PMIID%)!";
+constexpr std::string_view kCompositeOfOne =
+    "Composite shape aspect (%PMIID%) has only one component that is exported; it is exported as a plain shape "
+    "aspect!";
+constexpr std::string_view kAlignmentOfOne =
+    "Geometric alignment (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
+constexpr std::string_view kContactOfOne =
+    "Geometric contact (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
+constexpr std::string_view kSymmetryWithoutDerivation =
+    "Symmetric shape aspect (%PMIID%) is the base of no derived shape aspect; it is exported as a plain shape "
+    "aspect!";
 
 const char* DatumTargetTypeName(TargetType type) {
     switch (type) {
@@ -27,6 +39,11 @@ const char* DatumTargetTypeName(TargetType type) {
 }
 
 }  // namespace
+
+bool STEPShapeAspectExporter::CanDerive(const pmi::DerivedShapeAspect& derived) {
+    const auto* parallel = dynamic_cast<const pmi::ParallelOffset*>(&derived);
+    return !parallel || MeasureUnitCategory(parallel->Offset().Unit()) != UnitCategory::kOther;
+}
 
 RoseObject STEPShapeAspectExporter::Export() {
     if (const auto* derived = AspectAs<pmi::DerivedShapeAspect>()) return Finish(MakeDerivedShapeAspect(*derived));
@@ -74,13 +91,22 @@ stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
         const char* type = DatumTargetTypeName(target->DatumTargetType());
         return CreateShapeAspect<stp_placed_datum_target_feature>(aspect, true, {}, type).target_id(target->TargetID());
     }
-    if (AspectAs<pmi::SymmetricShapeAspect>()) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
+    if (AspectAs<pmi::SymmetricShapeAspect>()) {
+        // A symmetry is told by what is derived from it, such as its centre.
+        if (manager.IsDerivationBase(aspect.Id())) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
+        manager.ReportPMIWarning(kSymmetryWithoutDerivation, aspect);
+    }
     return CreateShapeAspect(aspect, true);
 }
 
-stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
+stp_shape_aspect STEPShapeAspectExporter::CreateComposite(std::size_t components) const {
     // First, since a group can be a datum feature too, and a datum can rest on nothing else.
     if (AspectAs<pmi::DatumFeature>()) return CreateShapeAspect<stp_datum_feature>(aspect, true);
+    // A composite is made of two aspects at least; a plain aspect stands for its one component.
+    if (components < 2) {
+        manager.ReportPMIWarning(kCompositeOfOne, aspect);
+        return CreateShapeAspect(aspect, true);
+    }
     if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
         return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);
     }
@@ -90,14 +116,23 @@ stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeCompositeShapeAspect(const pmi::CompositeShapeAspect& composite) const {
-    stp_shape_aspect entity;
+    // Each component with the name of its relationship, given as the component is exported.
+    std::vector<std::pair<stp_shape_aspect, UTF8String>> components;
     for (const UTF8String& id : composite.ComponentIds()) {
-        const auto component = As<stp_shape_aspect>(manager.ExportPMIObject(id));
-        if (!component) continue;
-        if (!entity) entity = CreateComposite();
-        const auto relationship =
-            MakeShapeAspectRelationship(component.name(), component.description(), entity, component);
-        manager.AddIdAttribute(relationship, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
+        if (const auto component = As<stp_shape_aspect>(manager.ExportPMIObject(id))) {
+            components.emplace_back(component, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
+        }
+    }
+    if (components.empty()) return nullptr;
+    const stp_shape_aspect entity = CreateComposite(components.size());
+    // A between aspect runs from its first component to its last one.
+    const bool isBetween = As<stp_between_shape_aspect>(entity) != nullptr;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto& [component, name] = components[i];
+        rose::Text role = component.name();
+        if (isBetween && i == 0) role = "start feature";
+        if (isBetween && i + 1 == components.size()) role = "end feature";
+        manager.AddIdAttribute(MakeShapeAspectRelationship(role, component.description(), entity, component), name);
     }
     return entity;
 }
@@ -105,8 +140,15 @@ stp_shape_aspect STEPShapeAspectExporter::MakeCompositeShapeAspect(const pmi::Co
 stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
     if (AspectAs<pmi::Apex>()) return CreateShapeAspect<stp_apex>(aspect, false);
     if (AspectAs<pmi::CentreOfSymmetry>()) return CreateShapeAspect<stp_centre_of_symmetry>(aspect, false);
-    if (AspectAs<pmi::GeometricAlignment>()) return CreateShapeAspect<stp_geometric_alignment>(aspect, false);
-    if (AspectAs<pmi::GeometricContact>()) return CreateShapeAspect<stp_geometric_contact>(aspect, false);
+    // An alignment or a contact derives from two aspects at least; the host names one, so it is a plain derivation.
+    if (AspectAs<pmi::GeometricAlignment>()) {
+        manager.ReportPMIWarning(kAlignmentOfOne, aspect);
+        return CreateShapeAspect<stp_derived_shape_aspect>(aspect, false);
+    }
+    if (AspectAs<pmi::GeometricContact>()) {
+        manager.ReportPMIWarning(kContactOfOne, aspect);
+        return CreateShapeAspect<stp_derived_shape_aspect>(aspect, false);
+    }
     if (AspectAs<pmi::PerpendicularTo>()) return CreateShapeAspect<stp_perpendicular_to>(aspect, false);
     if (AspectAs<pmi::SpatialExtension>()) return CreateShapeAspect<stp_extension>(aspect, false);
     if (AspectAs<pmi::Tangent>()) return CreateShapeAspect<stp_tangent>(aspect, false);
@@ -117,8 +159,7 @@ stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeDerivedShapeAspect(const pmi::DerivedShapeAspect& derived) const {
-    const auto* parallel = AspectAs<pmi::ParallelOffset>();
-    if (parallel && MeasureUnitCategory(parallel->Offset().Unit()) == UnitCategory::kOther) {
+    if (!CanDerive(derived)) {
         manager.ReportPMIWarning(kOffsetIsNoMeasure, aspect);
         return nullptr;
     }

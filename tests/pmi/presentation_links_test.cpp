@@ -73,7 +73,8 @@ TEST_F(PresentationLinks, GroupTheEndsOfALocationOnceForEachOrder) {
     EXPECT_THAT(Associated(file, "Up", kHighlight), ElementsAre(groups[0]));
     EXPECT_THAT(Associated(file, "Again", kHighlight), ElementsAre(groups[0]));
     EXPECT_THAT(Associated(file, "Down", kHighlight), ElementsAre(groups[1]));
-    EXPECT_THAT(Associated(file, "Nowhere", kHighlight), ElementsAre(WithId(file, "top")));
+    // A location from an aspect to itself is not written, so it highlights nothing.
+    EXPECT_THAT(Associated(file, "Nowhere", kHighlight), IsEmpty());
 }
 
 TEST_F(PresentationLinks, ShowADatumByItsFeatureAndATargetByTheAspectThatCarriesIt) {
