@@ -188,7 +188,7 @@ RoseObject STEPDimensionalSizeExporter::Export() {
     const stp_shape_aspect target = ExportAspect(manager, size.TargetId());
     if (!target) return nullptr;
     // A size is one of a feature of the part, which a derived aspect, a datum or a tolerance zone is not.
-    if (!target.product_definitional()) {
+    if (!target.product_definitional().value_or(false)) {
         manager.ReportPMIWarning(kSizeOfNoFeature, size);
         return nullptr;
     }
