@@ -56,6 +56,7 @@ TEST_F(ShapeAspects, EachKindBecomesItsEntityAndIsRelatedToItsBase) {
     auto& feature = Add(pmi::DatumFeature("DATUM_FEATURE"));
     feature.AddComponentId("top");
     feature.AddComponentId("bottom");
+    Add(pmi::Datum("datum", "E", "DATUM_FEATURE"));
     Add(pmi::DerivedShapeAspect("DERIVED_SHAPE_ASPECT", "top"));
     Add(pmi::Apex("APEX", "top"));
     Add(pmi::CentreOfSymmetry("CENTRE_OF_SYMMETRY", "top"));
@@ -75,7 +76,9 @@ TEST_F(ShapeAspects, EachKindBecomesItsEntityAndIsRelatedToItsBase) {
         const Value aspect = file.Named(type, type);
         EXPECT_EQ(aspect[3].Word(), "T") << type;
         std::vector<std::string> links;
-        for (const Value& link : file.Users(aspect, "SHAPE_ASPECT_RELATIONSHIP")) links.push_back(link.Expand(0));
+        for (const Value& link : file.Users(aspect, "SHAPE_ASPECT_RELATIONSHIP")) {
+            if (!link[3].Is("DATUM")) links.push_back(link.Expand(0));
+        }
         // A between aspect names the ends that it runs between.
         const bool between = type == "BETWEEN_SHAPE_ASPECT";
         const auto link = [&](const std::string& name, const std::string& component) {
