@@ -96,6 +96,16 @@ public:
         return FindOrNull(locationRepresentations, pmiId);
     }
 
+    /// Keeps the first aspect of a path and a target.
+    void AddComponentPathShapeAspect(const IdSet& path, stp_shape_aspect target,
+                                     stp_component_path_shape_aspect aspect) {
+        componentPathAspects[path].emplace(target, aspect);
+    }
+    stp_component_path_shape_aspect FindComponentPathShapeAspect(const IdSet& path, stp_shape_aspect target) const {
+        const auto found = componentPathAspects.find(path);
+        return found == componentPathAspects.end() ? nullptr : FindOrNull(found->second, target);
+    }
+
     void AddOccurrencePathDesignator(const IdSet& path, stp_multi_or_next_assembly_usage_occurrence designator) {
         occurrenceDesignators.emplace(path, designator);
     }
@@ -165,6 +175,7 @@ private:
     std::unordered_map<stp_placed_datum_target_feature, stp_shape_aspect> datumTargetFeatures;
     std::unordered_map<UTF8String, stp_shape_dimension_representation> locationRepresentations;
     std::map<IdSet, stp_multi_or_next_assembly_usage_occurrence> occurrenceDesignators;
+    std::map<IdSet, std::unordered_map<stp_shape_aspect, stp_component_path_shape_aspect>> componentPathAspects;
 
     // Presentation links
 

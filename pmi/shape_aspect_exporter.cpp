@@ -23,6 +23,8 @@ constexpr std::string_view kAlignmentOfOne =
     "Geometric alignment (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
 constexpr std::string_view kContactOfOne =
     "Geometric contact (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
+constexpr std::string_view kPathAspectIsKnown =
+    "Component path shape aspect (%PMIID%) has the path and the target of another one and is exported as that one!";
 constexpr std::string_view kSymmetryWithoutDerivation =
     "Symmetric shape aspect (%PMIID%) is the base of no derived shape aspect; it is exported as a plain shape "
     "aspect!";
@@ -204,15 +206,22 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     if (path.IsEmpty() || std::any_of(path.begin(), path.end(), isMissing)) return nullptr;
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
+    // A path and a target make one aspect, which the schema wants written once.
+    if (const auto known = manager.FindComponentPathShapeAspect(path, target)) {
+        manager.ReportPMIWarning(kPathAspectIsKnown, aspect);
+        return known;
+    }
 
     // The target was made as an aspect of the root, which carries it.
     const IInstance* instance = exporter.FindInstance(path.At(path.Size() - 1));
     if (const auto* component = instance ? exporter.FindProductData(instance->InstanceChildId().Id()) : nullptr) {
         target.of_shape(component->productDefinitionShape);
     }
-    return CreateShapeAspect<stp_component_path_shape_aspect>(object, true)
-        .component_shape_aspect(target)
-        .location(GetDesignator(path));
+    const auto entity = CreateShapeAspect<stp_component_path_shape_aspect>(object, true)
+                            .component_shape_aspect(target)
+                            .location(GetDesignator(path));
+    manager.AddComponentPathShapeAspect(path, target, entity);
+    return entity;
 }
 
 }  // namespace corvane

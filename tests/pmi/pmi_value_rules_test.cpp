@@ -341,5 +341,28 @@ const Rule kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, PMIValueRules, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// component_path_shape_aspect UR1
+TEST(PMIValueRulesOfAssemblies, TwoPathAspectsOfOneFaceOfAnInstanceAreOne) {
+    host::Model model;
+    host::Part& part = model.AddPart(u"Block");
+    host::Body& box = part.Add(host::Box({0, 0, 0}, {8, 5, 10}));
+    host::Assembly& root = model.AddAssembly(u"Root");
+    const host::Instance& placed = root.Place(part);
+    host::AddPMI(root, ShapeAspect("top", {host::Target(box, "top")}));
+    host::AddPMI(root, ComponentPathShapeAspect("first", {placed.id}, "top"));
+    host::AddPMI(root, ComponentPathShapeAspect("second", {placed.id}, "top"));
+    host::AddPMI(root, FlatnessTolerance("flat", "first", Mm(0.1)));
+    host::AddPMI(root, FlatnessTolerance("again", "second", Mm(0.2)));
+    const Exported out = Export(model, Ap242WithPMI());
+
+    EXPECT_THAT(out.warnings, testing::ElementsAre("Component path shape aspect (second) has the path and the target "
+                                                   "of another one and is exported as that one!"));
+    const Instance aspect = out.file.One("COMPONENT_PATH_SHAPE_ASPECT");
+    EXPECT_EQ(out.file.OneUser(aspect, "ID_ATTRIBUTE")[0].Text(), "first");
+    for (const char* tolerance : {"flat", "again"}) {
+        EXPECT_EQ(out.file.Named("ID_ATTRIBUTE", tolerance)[1][3], aspect) << tolerance;
+    }
+}
+
 }  // namespace
 }  // namespace support
