@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "exporter/exporter.h"
 #include "pmi/dimension_exporters.h"
@@ -180,15 +181,19 @@ bool STEPSemanticPMIExporter::ExportDimensionalLocationPattern(const UTF8String&
 
 void STEPSemanticPMIExporter::ExportPatternMembers(const pmi::DimensionalLocation& location, const IdSet& relatingIds,
                                                    const IdSet& relatedIds) {
-    const auto assignment = Create<stp_applied_group_assignment>();
+    std::vector<stp_shape_aspect_relationship> members;
     for (std::size_t i = 0; i < relatingIds.Size(); ++i) {
         const UTF8String& relatedId = relatedIds.At(relatedIds.Size() == relatingIds.Size() ? i : 0);
         const RoseObject member =
             STEPDimensionalLocationExporter(*this, location, relatedId, relatingIds.At(i)).Export();
         if (!member) continue;
-        assignment.items().add(As<stp_shape_aspect_relationship>(member));
+        members.push_back(As<stp_shape_aspect_relationship>(member));
         LinkToPresentation(cache.OwnerId(location.Id()), location, member);
     }
+    // A group holds one member at least.
+    if (members.empty()) return;
+    const auto assignment = Create<stp_applied_group_assignment>();
+    for (const stp_shape_aspect_relationship member : members) assignment.items().add(member);
     const auto group = Create<stp_group>().name(location.Name().ToUTF8());
     assignment.assigned_group(group);
     exportedPMI.TryEmplace(location.Id(), group);

@@ -203,6 +203,17 @@ const Rule kRows[] = {
      {"Dimensional location (location) relates a shape aspect to itself and is not exported!"},
      {{"DIMENSIONAL_LOCATION"}, {"SHAPE_DIMENSION_REPRESENTATION"}},
      {{"SHAPE_ASPECT", "top"}}},
+    {"APatternWhoseEveryMemberLocatesAnAspectFromItself",
+     [](PMIValueRules& plate) {
+         for (const char* id : {"from", "to"}) {
+             plate.Put(CompositeGroupShapeAspect(id, {"hole"})).SetDescription(u"_dimensional_location_pattern");
+         }
+         plate.Put(DimensionalLocation("pitch", "from", "to", Mm(20)));
+     },
+     {"Dimensional location (pitch) relates a shape aspect to itself and is not exported!"},
+     // applied_group_assignment.items [1:?]
+     {{"DIMENSIONAL_LOCATION"}, {"APPLIED_GROUP_ASSIGNMENT"}, {"GROUP", "pitch"}},
+     {{"SHAPE_ASPECT", "hole"}}},
     // dimensional_size WR1
     {"ASizeOfADerivedAspect",
      [](PMIValueRules& plate) {
