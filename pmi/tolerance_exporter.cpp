@@ -270,7 +270,7 @@ stp_length_measure_with_unit STEPGeometricToleranceExporter::CreateMaximum(
         return nullptr;
     }
     // The tolerance grows from its magnitude up to the maximum, which the two must share a unit to say.
-    if (!magnitude || magnitude->Unit() != maximum->Unit() || !(maximum->NominalValue() > magnitude->NominalValue())) {
+    if (magnitude && (magnitude->Unit() != maximum->Unit() || !(maximum->NominalValue() > magnitude->NominalValue()))) {
         manager.ReportPMIWarning(kMaxUpperIsNotAboveMagnitude, tolerance);
         return nullptr;
     }
