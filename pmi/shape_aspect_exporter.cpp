@@ -1,6 +1,7 @@
 #include "pmi/shape_aspect_exporter.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -190,8 +191,13 @@ stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) con
 }
 
 stp_multi_or_next_assembly_usage_occurrence STEPShapeAspectExporter::GetDesignator(const IdSet& path) const {
+    // One occurrence designates itself: a designator of it alone would repeat its id and its ends, which are unique.
+    if (path.Size() == 1) return manager.Owner().FindNextAssemblyUsageOccurrence(path.At(0));
     if (const auto known = manager.FindOccurrencePathDesignator(path)) return known;
-    const auto designator = Create<stp_multi_level_reference_designator>();
+    // Paths through two placements of one assembly have the same ends, so the path's instances tell them apart.
+    std::string pathId;
+    for (const UTF8String& id : path) pathId.append(pathId.empty() ? "" : "/").append(id.Str());
+    const auto designator = Create<stp_multi_level_reference_designator>().id(pathId);
     for (const UTF8String& id : path) designator.location().add(manager.Owner().FindNextAssemblyUsageOccurrence(id));
     manager.AddOccurrencePathDesignator(path, designator);
     return designator;

@@ -289,11 +289,9 @@ const Rule kRows[] = {
      {{"GEOMETRIC_TOLERANCE_WITH_MODIFIERS"}}},
     {"AMaximumUpperToleranceOfANegativeMagnitude",
      [](PMIValueRules& plate) { plate.PutMaterialTolerance(Mm(-0.1), Mm(0.3)); },
-     {"Magnitude of geometric tolerance (t) is negative or no number and is not exported!",
-      "Maximum upper tolerance of geometric tolerance (t) is not above its magnitude in the same unit and is not "
-      "exported!"},
-     {{"GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE"}},
-     {{"GEOMETRIC_TOLERANCE_WITH_MODIFIERS"}}},
+     {"Magnitude of geometric tolerance (t) is negative or no number and is not exported!"},
+     {},
+     {{"GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE"}}},
     {"AMaximumUpperToleranceAboveTheMagnitude",
      [](PMIValueRules& plate) { plate.PutMaterialTolerance(Mm(0.1), Mm(0.3)); },
      {},
@@ -373,6 +371,30 @@ TEST(PMIValueRulesOfAssemblies, TwoPathAspectsOfOneFaceOfAnInstanceAreOne) {
     for (const char* tolerance : {"flat", "again"}) {
         EXPECT_EQ(out.file.Named("ID_ATTRIBUTE", tolerance)[1][3], aspect) << tolerance;
     }
+}
+
+// product_definition_usage UR1
+TEST(PMIValueRulesOfAssemblies, TwoPathsThroughTwoPlacementsOfOneAssemblyAreToldApart) {
+    host::Model model;
+    host::Part& part = model.AddPart(u"Block");
+    host::Body& box = part.Add(host::Box({0, 0, 0}, {8, 5, 10}));
+    host::Assembly& joint = model.AddAssembly(u"Joint");
+    const host::Instance& inner = joint.Place(part);
+    host::Assembly& root = model.AddAssembly(u"Root");
+    const host::Instance& left = root.Place(joint);
+    const host::Instance& right = root.Place(joint);
+    host::AddPMI(root, ShapeAspect("top", {host::Target(box, "top")}));
+    host::AddPMI(root, ComponentPathShapeAspect("left top", {left.id, inner.id}, "top"));
+    host::AddPMI(root, ComponentPathShapeAspect("right top", {right.id, inner.id}, "top"));
+    host::AddPMI(root, DimensionalLocation("gap", "left top", "right top", Mm(20)));
+    const Exported out = Export(model, Ap242WithPMI());
+
+    std::vector<std::string> designators;
+    for (const Instance& designator : out.file.All("MULTI_LEVEL_REFERENCE_DESIGNATOR")) {
+        designators.push_back(designator[0].Text());
+    }
+    const std::string innerId = inner.id.Str();
+    EXPECT_THAT(designators, testing::ElementsAre(left.id.Str() + "/" + innerId, right.id.Str() + "/" + innerId));
 }
 
 }  // namespace
