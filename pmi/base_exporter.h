@@ -58,8 +58,8 @@ protected:
 
     // Dimension values (dimension_values.cpp)
 
-    /// The items of a dimension's value, which must be valid, without its tolerance.
-    ItemList CreateDimensionValueItems(const pmi::MeasureWithTolerance& value) const;
+    /// The items of a dimension's value, which must be valid, without its tolerance. The warnings name the dimension.
+    ItemList CreateDimensionValueItems(const pmi::MeasureWithTolerance& value, const pmi::PMIBase& dimension) const;
 
     /// The caller sets its `toleranced_dimension`. Null, and a warning on the dimension is posted, when the tolerance
     /// has no range that can be written.
@@ -81,11 +81,17 @@ protected:
 private:
     // Measures (measures.cpp)
 
-    /// Null for a measure without a format.
-    stp_value_qualifier CreateValueQualifier(const pmi::Measure& measure) const;
+    /// Null for a measure without a format, and, with a warning that names the object, for a format that is too long.
+    stp_value_qualifier CreateValueQualifier(const pmi::Measure& measure, const pmi::PMIBase& object) const;
+    /// A qualified item when there are qualifiers.
     stp_measure_representation_item CreateMeasureItem(const pmi::Measure& measure, rose::Text name,
-                                                      std::vector<stp_value_qualifier> qualifiers = {}) const;
-    stp_measure_with_unit CreateQualifiedMeasure(const pmi::Measure& measure, std::string_view description) const;
+                                                      std::vector<stp_value_qualifier> qualifiers) const;
+    /// The measure item of a dimension's value, qualified by the measure's format too.
+    stp_measure_representation_item CreateValueItem(const pmi::Measure& measure, rose::Text name,
+                                                    const pmi::PMIBase& dimension,
+                                                    std::vector<stp_value_qualifier> qualifiers = {}) const;
+    stp_measure_with_unit CreateQualifiedMeasure(const pmi::Measure& measure, std::string_view description,
+                                                 const pmi::PMIBase& object) const;
 
     // Geometry links (geometry_links.cpp)
 

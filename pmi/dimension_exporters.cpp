@@ -15,6 +15,10 @@ using SizeType = pmi::DimensionalSize::DimensionalSizeSubtypeEnum;
 
 constexpr std::string_view kUnknownAngleRelator =
     "Known angle relator must be specified in order to export angular dimension (%PMIID%)!";
+constexpr std::string_view kLocatesItself =
+    "Dimensional location (%PMIID%) relates a shape aspect to itself and is not exported!";
+constexpr std::string_view kSizeOfNoFeature =
+    "Dimensional size (%PMIID%) applies to a shape aspect that is not product definitional and is not exported!";
 constexpr std::string_view kOrientationIsDegenerate =
     "Orientation of dimensional location (%PMIID%) is degenerate and is not exported!";
 
@@ -117,13 +121,16 @@ stp_dimensional_size CreateSize(STEPSemanticPMIExporter& manager, const pmi::Dim
 }  // namespace
 
 stp_shape_dimension_representation STEPDimensionExporter::CreateRepresentation(const ItemList& items) const {
+    if (items.empty()) return nullptr;
     return MakeRepresentation<stp_shape_dimension_representation>("", items, manager.CurrentRepresentationContext());
 }
 
 void STEPDimensionExporter::AttachValue(stp_dimensional_characteristic dimension,
                                         stp_shape_dimension_representation representation,
                                         const pmi::MeasureWithTolerance& value, const pmi::PMIBase& object) const {
-    Create<stp_dimensional_characteristic_representation>().dimension(dimension).representation(representation);
+    if (representation) {
+        Create<stp_dimensional_characteristic_representation>().dimension(dimension).representation(representation);
+    }
     const auto tolerance = Specified(value, &pmi::MeasureWithTolerance::Tolerance);
     if (const auto entity = tolerance ? CreatePlusMinusTolerance(*tolerance, object) : nullptr) {
         entity.toleranced_dimension(dimension);
@@ -142,6 +149,10 @@ RoseObject STEPDimensionalLocationExporter::Export() {
     const stp_shape_aspect related =
         ExportAspect(manager, relatedOverride.IsEmpty() ? location.RelatedTargetId() : relatedOverride);
     if (!related) return nullptr;
+    if (related == relating) {
+        manager.ReportPMIWarning(kLocatesItself, location);
+        return nullptr;
+    }
     const stp_dimensional_location dimension = CreateLocation(manager, location);
     if (!dimension) return nullptr;
 
@@ -155,7 +166,7 @@ RoseObject STEPDimensionalLocationExporter::Export() {
 
 stp_shape_dimension_representation STEPDimensionalLocationExporter::GetRepresentation() const {
     if (const auto shared = manager.FindDimensionRepresentation(location.Id())) return shared;
-    ItemList items = CreateDimensionValueItems(location.Value());
+    ItemList items = CreateDimensionValueItems(location.Value(), location);
     if (const auto orientation = Specified(location, &pmi::DimensionalLocation::Orientation)) {
         if (PlacesAFrame(*orientation)) {
             items.emplace_back(MakeAxis2Placement3dFromMatrix(*orientation).name("orientation"));
@@ -176,11 +187,16 @@ RoseObject STEPDimensionalSizeExporter::Export() {
     }
     const stp_shape_aspect target = ExportAspect(manager, size.TargetId());
     if (!target) return nullptr;
+    // A size is one of a feature of the part, which a derived aspect, a datum or a tolerance zone is not.
+    if (!target.product_definitional().value_or(false)) {
+        manager.ReportPMIWarning(kSizeOfNoFeature, size);
+        return nullptr;
+    }
     const stp_dimensional_size dimension = CreateSize(manager, size);
     if (!dimension) return nullptr;
 
     dimension.applies_to(target);
-    AttachValue(dimension, CreateRepresentation(CreateDimensionValueItems(size.Value())), size.Value(), size);
+    AttachValue(dimension, CreateRepresentation(CreateDimensionValueItems(size.Value(), size)), size.Value(), size);
     manager.AddIdAttribute(dimension, size.Id());
     return dimension;
 }

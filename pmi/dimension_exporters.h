@@ -12,9 +12,10 @@ protected:
     explicit STEPDimensionExporter(STEPSemanticPMIExporter& manager) : STEPPMIBaseExporter(manager) {}
     ~STEPDimensionExporter() = default;
 
+    /// Null for no items: a dimension without a value has no representation of it.
     stp_shape_dimension_representation CreateRepresentation(const ItemList& items) const;
 
-    /// Ties the dimension to the representation of its value, and writes the value's tolerance for it.
+    /// Ties the dimension to the representation of its value, if it has one, and writes the value's tolerance for it.
     /// The warnings name the object.
     void AttachValue(stp_dimensional_characteristic dimension, stp_shape_dimension_representation representation,
                      const pmi::MeasureWithTolerance& value, const pmi::PMIBase& object) const;

@@ -16,6 +16,10 @@ using Modifier = pmi::MeasureModifierType2Enum;
 constexpr std::string_view kDimensionalNote = "dimensional note";
 constexpr std::string_view kBoundsAreNoMeasure =
     "Length or angle unit is expected for PlusMinusTolerance::Bounds in dimension (%PMIID%)!";
+constexpr std::string_view kBoundsInTwoUnits =
+    "Bounds of plus/minus tolerance of dimension (%PMIID%) are in two units and are not exported!";
+constexpr std::string_view kBoundsAreNoRange =
+    "Upper bound of plus/minus tolerance of dimension (%PMIID%) is not above its lower bound and is not exported!";
 constexpr std::string_view kToleranceLacksRange =
     "Plus/minus tolerance of dimension (%PMIID%) has neither bounds nor a complete tolerance class!";
 
@@ -91,7 +95,8 @@ stp_limits_and_fits CreateLimitsAndFits(const pmi::LimitsAndFits& toleranceClass
 
 }  // namespace
 
-ItemList STEPPMIBaseExporter::CreateDimensionValueItems(const pmi::MeasureWithTolerance& value) const {
+ItemList STEPPMIBaseExporter::CreateDimensionValueItems(const pmi::MeasureWithTolerance& value,
+                                                        const pmi::PMIBase& dimension) const {
     using Value = pmi::MeasureWithTolerance;
     ItemList items;
     std::vector<stp_value_qualifier> qualifiers;
@@ -99,13 +104,13 @@ ItemList STEPPMIBaseExporter::CreateDimensionValueItems(const pmi::MeasureWithTo
         qualifiers.emplace_back(Create<stp_type_qualifier>().name(MeasureQualifierName(*qualifier)));
     }
     if (const auto nominal = Specified(value, &Value::Value)) {
-        items.emplace_back(CreateMeasureItem(*nominal, "nominal value", std::move(qualifiers)));
+        items.emplace_back(CreateValueItem(*nominal, "nominal value", dimension, std::move(qualifiers)));
     }
     if (const auto limit = Specified(value, &Value::RangeLowerLimit)) {
-        items.emplace_back(CreateMeasureItem(*limit, "lower limit"));
+        items.emplace_back(CreateValueItem(*limit, "lower limit", dimension));
     }
     if (const auto limit = Specified(value, &Value::RangeUpperLimit)) {
-        items.emplace_back(CreateMeasureItem(*limit, "upper limit"));
+        items.emplace_back(CreateValueItem(*limit, "upper limit", dimension));
     }
     if (const auto modifier = Specified(value, &Value::ModifierType1)) {
         items.emplace_back(MakeDescriptiveRepresentationItem(kDimensionalNote, MeasureModifierType1Name(*modifier)));
@@ -124,9 +129,18 @@ stp_plus_minus_tolerance STEPPMIBaseExporter::CreatePlusMinusTolerance(const pmi
             manager.ReportPMIWarning(kBoundsAreNoMeasure, dimension);
             return nullptr;
         }
+        // The bounds share one unit, so that they compare, and the range between them is not empty.
+        if (lower.Unit() != upper.Unit()) {
+            manager.ReportPMIWarning(kBoundsInTwoUnits, dimension);
+            return nullptr;
+        }
+        if (!(upper.NominalValue() > lower.NominalValue())) {
+            manager.ReportPMIWarning(kBoundsAreNoRange, dimension);
+            return nullptr;
+        }
         const auto result = Create<stp_plus_minus_tolerance>();
-        const stp_measure_with_unit upperBound = CreateQualifiedMeasure(upper, "upper bound");
-        const stp_measure_with_unit lowerBound = CreateQualifiedMeasure(lower, "lower bound");
+        const stp_measure_with_unit upperBound = CreateQualifiedMeasure(upper, "upper bound", dimension);
+        const stp_measure_with_unit lowerBound = CreateQualifiedMeasure(lower, "lower bound", dimension);
         return result.range(Create<stp_tolerance_value>().lower_bound(lowerBound).upper_bound(upperBound));
     }
     const auto toleranceClass = Specified(tolerance, &pmi::PlusMinusTolerance::ToleranceClass);

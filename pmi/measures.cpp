@@ -1,6 +1,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "corvane/string_util.h"
@@ -11,6 +13,21 @@
 
 namespace corvane {
 namespace {
+
+/// The longest value format that the schema admits, in characters.
+constexpr std::size_t kMaxValueFormatLength = 80;
+
+constexpr std::string_view kValueFormatIsTooLong =
+    "Value format of a measure of PMI object (%PMIID%) is longer than 80 characters and is not exported!";
+
+/// The characters of the text: bytes that do not continue a multi-byte sequence.
+std::size_t CountCharacters(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) ++count;
+    }
+    return count;
+}
 
 /// The digits before the decimal point, at least one. Rounding to eight decimals makes 99.999999996 count as 100.
 int CountIntegerDigits(double value) {
@@ -86,20 +103,26 @@ stp_length_measure_with_unit STEPPMIBaseExporter::CreateToleranceLength(const pm
         manager.ReportPMIWarning(warning, object);
         return nullptr;
     }
-    if (measure.FormatType().IsEmpty()) return As<stp_length_measure_with_unit>(CreateMeasureWithUnit(measure));
-    return As<stp_length_measure_with_unit>(CreateMeasureItem(measure, ""));
+    const stp_value_qualifier format = CreateValueQualifier(measure, object);
+    if (!format) return As<stp_length_measure_with_unit>(CreateMeasureWithUnit(measure));
+    return As<stp_length_measure_with_unit>(CreateMeasureItem(measure, "", {format}));
 }
 
-stp_value_qualifier STEPPMIBaseExporter::CreateValueQualifier(const pmi::Measure& measure) const {
+stp_value_qualifier STEPPMIBaseExporter::CreateValueQualifier(const pmi::Measure& measure,
+                                                              const pmi::PMIBase& object) const {
     if (measure.FormatType().IsEmpty()) return nullptr;
     if (const auto precision = StringUtil::ToInt(measure.FormatType())) return MakePrecisionQualifier(*precision);
-    return manager.GetValueFormatTypeQualifier(ValueFormat(measure));
+    const UTF8String format = ValueFormat(measure);
+    if (CountCharacters(format.Str()) > kMaxValueFormatLength) {
+        manager.ReportPMIWarning(kValueFormatIsTooLong, object);
+        return nullptr;
+    }
+    return manager.GetValueFormatTypeQualifier(format);
 }
 
 stp_measure_representation_item STEPPMIBaseExporter::CreateMeasureItem(
     const pmi::Measure& measure, rose::Text name, std::vector<stp_value_qualifier> qualifiers) const {
     using Item = stp_measure_representation_item;
-    if (const stp_value_qualifier format = CreateValueQualifier(measure)) qualifiers.push_back(format);
     const Item item =
         qualifiers.empty()
             ? CreateMeasure<Item, stp_length_measure_with_unit_and_measure_representation_item,
@@ -110,10 +133,18 @@ stp_measure_representation_item STEPPMIBaseExporter::CreateMeasureItem(
     return item.name(name);
 }
 
+stp_measure_representation_item STEPPMIBaseExporter::CreateValueItem(
+    const pmi::Measure& measure, rose::Text name, const pmi::PMIBase& dimension,
+    std::vector<stp_value_qualifier> qualifiers) const {
+    if (const stp_value_qualifier format = CreateValueQualifier(measure, dimension)) qualifiers.push_back(format);
+    return CreateMeasureItem(measure, name, std::move(qualifiers));
+}
+
 stp_measure_with_unit STEPPMIBaseExporter::CreateQualifiedMeasure(const pmi::Measure& measure,
-                                                                  std::string_view description) const {
+                                                                  std::string_view description,
+                                                                  const pmi::PMIBase& object) const {
     const stp_measure_with_unit result = CreateMeasureWithUnit(measure);
-    if (const stp_value_qualifier format = CreateValueQualifier(measure)) {
+    if (const stp_value_qualifier format = CreateValueQualifier(measure, object)) {
         Create<stp_measure_qualification>()
             .name("")
             .description(description)

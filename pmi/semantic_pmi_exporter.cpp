@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "exporter/exporter.h"
 #include "pmi/dimension_exporters.h"
@@ -70,6 +71,8 @@ void STEPSemanticPMIExporter::ExportSemanticPMI(const IComponent& component) {
 void STEPSemanticPMIExporter::PrepareHolderPMI(const pmi::SemanticExtensionData& data) {
     for (const UTF8String& id : data.ShapeAspectIds()) {
         const auto* aspect = FindObject<pmi::ShapeAspect>(id);
+        const auto* derived = dynamic_cast<const pmi::DerivedShapeAspect*>(aspect);
+        if (derived && STEPShapeAspectExporter::CanDerive(*derived)) derivationBases.insert(derived->RelatedId());
         if (!aspect || aspect->CountItems() == 0) continue;
         const bool isPlain = IsPlain(*aspect);
         if (isPlain) shapeAspectByGeometry.emplace(GeometryKeyOf(*aspect), id);
@@ -193,15 +196,19 @@ bool STEPSemanticPMIExporter::ExportDimensionalLocationPattern(const UTF8String&
 
 void STEPSemanticPMIExporter::ExportPatternMembers(const pmi::DimensionalLocation& location, const IdSet& relatingIds,
                                                    const IdSet& relatedIds) {
-    const auto assignment = Create<stp_applied_group_assignment>();
+    std::vector<stp_shape_aspect_relationship> members;
     for (std::size_t i = 0; i < relatingIds.Size(); ++i) {
         const UTF8String& relatedId = relatedIds.At(relatedIds.Size() == relatingIds.Size() ? i : 0);
         const RoseObject member =
             STEPDimensionalLocationExporter(*this, location, relatedId, relatingIds.At(i)).Export();
         if (!member) continue;
-        assignment.items().add(As<stp_shape_aspect_relationship>(member));
+        members.push_back(As<stp_shape_aspect_relationship>(member));
         LinkToPresentation(cache.OwnerId(location.Id()), location, member);
     }
+    // A group holds one member at least.
+    if (members.empty()) return;
+    const auto assignment = Create<stp_applied_group_assignment>();
+    for (const stp_shape_aspect_relationship member : members) assignment.items().add(member);
     const auto group = Create<stp_group>().name(location.Name().ToUTF8());
     assignment.assigned_group(group);
     exportedPMI.TryEmplace(location.Id(), group);

@@ -74,6 +74,8 @@ public:
         return targetFeatures[GeometryKeyOf(target)];
     }
     bool IsComponentPathTarget(const UTF8String& pmiId) const { return componentPathTargets.contains(pmiId); }
+    /// Whether an aspect of the component that can be exported derives from the aspect.
+    bool IsDerivationBase(const UTF8String& pmiId) const { return derivationBases.contains(pmiId); }
 
     /// One for each distinct text.
     stp_value_format_type_qualifier GetValueFormatTypeQualifier(const UTF8String& format);
@@ -86,6 +88,16 @@ public:
     }
     stp_shape_dimension_representation FindDimensionRepresentation(const UTF8String& pmiId) const {
         return FindOrNull(locationRepresentations, pmiId);
+    }
+
+    /// Keeps the first aspect of a path and a target.
+    void AddComponentPathShapeAspect(const IdSet& path, stp_shape_aspect target,
+                                     stp_component_path_shape_aspect aspect) {
+        componentPathAspects[path].emplace(target, aspect);
+    }
+    stp_component_path_shape_aspect FindComponentPathShapeAspect(const IdSet& path, stp_shape_aspect target) const {
+        const auto found = componentPathAspects.find(path);
+        return found == componentPathAspects.end() ? nullptr : FindOrNull(found->second, target);
     }
 
     void AddOccurrencePathDesignator(const IdSet& path, stp_multi_or_next_assembly_usage_occurrence designator) {
@@ -167,10 +179,12 @@ private:
     std::map<GeometryKey, UTF8String> linkedAspectByGeometry;
     std::map<GeometryKey, stp_shape_aspect> targetFeatures;
     std::unordered_set<UTF8String> componentPathTargets;
+    std::unordered_set<UTF8String> derivationBases;
     std::unordered_map<UTF8String, stp_value_format_type_qualifier> formatQualifiers;
     std::unordered_map<stp_datum, stp_datum_feature> datumFeatures;
     std::unordered_map<UTF8String, stp_shape_dimension_representation> locationRepresentations;
     std::map<IdSet, stp_multi_or_next_assembly_usage_occurrence> occurrenceDesignators;
+    std::map<IdSet, std::unordered_map<stp_shape_aspect, stp_component_path_shape_aspect>> componentPathAspects;
 
     // Presentation links
 

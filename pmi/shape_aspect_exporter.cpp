@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "consumer/container_snapshots.h"
 #include "exporter/exporter.h"
@@ -16,6 +18,18 @@ constexpr std::string_view kOffsetIsNoMeasure =
 constexpr std::string_view kPathLeadsElsewhere =
     "Location of component path shape aspect (%PMIID%) is no path of instances down from its component and is not "
     "exported!";
+constexpr std::string_view kCompositeOfOne =
+    "Composite shape aspect (%PMIID%) has only one component that is exported; it is exported as a plain shape "
+    "aspect!";
+constexpr std::string_view kAlignmentOfOne =
+    "Geometric alignment (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
+constexpr std::string_view kContactOfOne =
+    "Geometric contact (%PMIID%) derives from only one shape aspect; it is exported as a derived shape aspect!";
+constexpr std::string_view kPathAspectIsKnown =
+    "Component path shape aspect (%PMIID%) has the path and the target of another one and is exported as that one!";
+constexpr std::string_view kSymmetryWithoutDerivation =
+    "Symmetric shape aspect (%PMIID%) is the base of no derived shape aspect; it is exported as a plain shape "
+    "aspect!";
 
 /// Whether the first occurrence places a product in the root, and each further one in the product that the one
 /// before placed, as the designator of the path must chain them.
@@ -33,6 +47,11 @@ constexpr std::string_view kFeatureOfNoDatum =
     "Datum feature (%PMIID%) establishes no datum; it is exported as a plain shape aspect!";
 
 }  // namespace
+
+bool STEPShapeAspectExporter::CanDerive(const pmi::DerivedShapeAspect& derived) {
+    const auto* parallel = dynamic_cast<const pmi::ParallelOffset*>(&derived);
+    return !parallel || MeasureUnitCategory(parallel->Offset().Unit()) != UnitCategory::kOther;
+}
 
 RoseObject STEPShapeAspectExporter::Export() {
     if (const auto* derived = AspectAs<pmi::DerivedShapeAspect>()) return Finish(MakeDerivedShapeAspect(*derived));
@@ -80,16 +99,25 @@ void STEPShapeAspectExporter::Relate(rose::Text description, stp_shape_aspect re
 stp_shape_aspect STEPShapeAspectExporter::MakeGeometryShapeAspect() const {
     if (const auto* target = AspectAs<pmi::DatumTarget>()) return MakeDatumTarget(*target);
     if (!HasResolvedGeometry()) return nullptr;
-    if (AspectAs<pmi::SymmetricShapeAspect>()) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
+    if (AspectAs<pmi::SymmetricShapeAspect>()) {
+        // A symmetry is told by what is derived from it, such as its centre.
+        if (manager.IsDerivationBase(aspect.Id())) return CreateShapeAspect<stp_symmetric_shape_aspect>(aspect, true);
+        manager.ReportPMIWarning(kSymmetryWithoutDerivation, aspect);
+    }
     return CreateShapeAspect(aspect, true);
 }
 
-stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
+stp_shape_aspect STEPShapeAspectExporter::CreateComposite(std::size_t components) const {
     // First, since a group can be a datum feature too, and a datum can rest on nothing else. A feature that contains
     // itself has its datum feature made by the inner entry, which establishes the datum.
     const bool isDatumFeature = AspectAs<pmi::DatumFeature>() && manager.EstablishesDatum(aspect.Id());
     if (isDatumFeature && !manager.FindExportedPMI(aspect.Id()))
         return CreateShapeAspect<stp_datum_feature>(aspect, true);
+    // A composite is made of two aspects at least; a plain aspect stands for its one component.
+    if (components < 2) {
+        manager.ReportPMIWarning(kCompositeOfOne, aspect);
+        return CreateShapeAspect(aspect, true);
+    }
     if (AspectAs<pmi::CompositeGroupShapeAspect>()) {
         return CreateShapeAspect<stp_composite_group_shape_aspect>(aspect, true);
     }
@@ -99,14 +127,23 @@ stp_shape_aspect STEPShapeAspectExporter::CreateComposite() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeCompositeShapeAspect(const pmi::CompositeShapeAspect& composite) const {
-    stp_shape_aspect entity;
+    // Each component with the name of its relationship, given as the component is exported.
+    std::vector<std::pair<stp_shape_aspect, UTF8String>> components;
     for (const UTF8String& id : composite.ComponentIds()) {
-        const auto component = As<stp_shape_aspect>(manager.ExportPMIObject(id));
-        if (!component) continue;
-        if (!entity) entity = CreateComposite();
-        const auto relationship =
-            MakeShapeAspectRelationship(component.name(), component.description(), entity, component);
-        manager.AddIdAttribute(relationship, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
+        if (const auto component = As<stp_shape_aspect>(manager.ExportPMIObject(id))) {
+            components.emplace_back(component, manager.NextEntityName(GeneratedName::kShapeAspectRelationship));
+        }
+    }
+    if (components.empty()) return nullptr;
+    const stp_shape_aspect entity = CreateComposite(components.size());
+    // A between aspect runs from its first component to its last one.
+    const bool isBetween = As<stp_between_shape_aspect>(entity) != nullptr;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto& [component, name] = components[i];
+        rose::Text role = component.name();
+        if (isBetween && i == 0) role = "start feature";
+        if (isBetween && i + 1 == components.size()) role = "end feature";
+        manager.AddIdAttribute(MakeShapeAspectRelationship(role, component.description(), entity, component), name);
     }
     return entity;
 }
@@ -114,8 +151,15 @@ stp_shape_aspect STEPShapeAspectExporter::MakeCompositeShapeAspect(const pmi::Co
 stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
     if (AspectAs<pmi::Apex>()) return CreateShapeAspect<stp_apex>(aspect, false);
     if (AspectAs<pmi::CentreOfSymmetry>()) return CreateShapeAspect<stp_centre_of_symmetry>(aspect, false);
-    if (AspectAs<pmi::GeometricAlignment>()) return CreateShapeAspect<stp_geometric_alignment>(aspect, false);
-    if (AspectAs<pmi::GeometricContact>()) return CreateShapeAspect<stp_geometric_contact>(aspect, false);
+    // An alignment or a contact derives from two aspects at least; the host names one, so it is a plain derivation.
+    if (AspectAs<pmi::GeometricAlignment>()) {
+        manager.ReportPMIWarning(kAlignmentOfOne, aspect);
+        return CreateShapeAspect<stp_derived_shape_aspect>(aspect, false);
+    }
+    if (AspectAs<pmi::GeometricContact>()) {
+        manager.ReportPMIWarning(kContactOfOne, aspect);
+        return CreateShapeAspect<stp_derived_shape_aspect>(aspect, false);
+    }
     if (AspectAs<pmi::PerpendicularTo>()) return CreateShapeAspect<stp_perpendicular_to>(aspect, false);
     if (AspectAs<pmi::SpatialExtension>()) return CreateShapeAspect<stp_extension>(aspect, false);
     if (AspectAs<pmi::Tangent>()) return CreateShapeAspect<stp_tangent>(aspect, false);
@@ -126,8 +170,7 @@ stp_shape_aspect STEPShapeAspectExporter::CreateDerived() const {
 }
 
 stp_shape_aspect STEPShapeAspectExporter::MakeDerivedShapeAspect(const pmi::DerivedShapeAspect& derived) const {
-    const auto* parallel = AspectAs<pmi::ParallelOffset>();
-    if (parallel && MeasureUnitCategory(parallel->Offset().Unit()) == UnitCategory::kOther) {
+    if (!CanDerive(derived)) {
         manager.ReportPMIWarning(kOffsetIsNoMeasure, aspect);
         return nullptr;
     }
@@ -159,6 +202,8 @@ stp_shape_aspect STEPShapeAspectExporter::MakeDatum(const pmi::Datum& datum) con
 }
 
 stp_multi_or_next_assembly_usage_occurrence STEPShapeAspectExporter::GetDesignator(const IdSet& path) const {
+    // One occurrence designates itself: a designator of it alone would repeat its id and its ends, which are unique.
+    if (path.Size() == 1) return manager.Owner().FindNextAssemblyUsageOccurrence(path.At(0));
     if (const auto known = manager.FindOccurrencePathDesignator(path)) return known;
     const auto designator = Create<stp_multi_level_reference_designator>();
     // The id is the path of the occurrences' designators from the root, as "/left/pin", which sets it apart from
@@ -189,15 +234,22 @@ stp_shape_aspect STEPShapeAspectExporter::MakeComponentPathShapeAspect(
     }
     const auto target = As<stp_shape_aspect>(manager.ExportPMIObject(object.ComponentId()));
     if (!target) return nullptr;
+    // A path and a target make one aspect, which the schema wants written once.
+    if (const auto known = manager.FindComponentPathShapeAspect(path, target)) {
+        manager.ReportPMIWarning(kPathAspectIsKnown, aspect);
+        return known;
+    }
 
     // The target was made as an aspect of the root, which carries it.
     const IInstance* instance = exporter.FindInstance(path.At(path.Size() - 1));
     if (const auto* component = instance ? exporter.FindProductData(instance->InstanceChildId().Id()) : nullptr) {
         target.of_shape(component->productDefinitionShape);
     }
-    return CreateShapeAspect<stp_component_path_shape_aspect>(object, true)
-        .component_shape_aspect(target)
-        .location(GetDesignator(path));
+    const auto entity = CreateShapeAspect<stp_component_path_shape_aspect>(object, true)
+                            .component_shape_aspect(target)
+                            .location(GetDesignator(path));
+    manager.AddComponentPathShapeAspect(path, target, entity);
+    return entity;
 }
 
 }  // namespace corvane

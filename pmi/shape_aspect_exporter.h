@@ -13,6 +13,9 @@ public:
     /// An aspect that stands for the whole part answers the component's `product_definition_shape`.
     RoseObject Export() override;
 
+    /// False for a parallel offset whose offset is neither a length nor an angle: it is not exported.
+    static bool CanDerive(const pmi::DerivedShapeAspect& derived);
+
 private:
     template <class Kind>
     const Kind* AspectAs() const {
@@ -31,7 +34,8 @@ private:
     stp_shape_aspect MakeDatum(const pmi::Datum& datum) const;
     stp_shape_aspect MakeComponentPathShapeAspect(const pmi::ComponentPathShapeAspect& object) const;
 
-    stp_shape_aspect CreateComposite() const;
+    /// A plain aspect, with a warning, for fewer than two components, except for a datum feature.
+    stp_shape_aspect CreateComposite(std::size_t components) const;
     stp_shape_aspect CreateDerived() const;
     /// The path must lead through occurrences only.
     stp_multi_or_next_assembly_usage_occurrence GetDesignator(const IdSet& path) const;

@@ -39,6 +39,16 @@ constexpr std::string_view kProjectionLacksLength =
 constexpr std::string_view kMaxUpperLacksMaterialCondition =
     "Maximum upper tolerance of geometric tolerance (%PMIID%) needs a maximum or least material requirement and is "
     "not exported!";
+constexpr std::string_view kMagnitudeIsNegative =
+    "Magnitude of geometric tolerance (%PMIID%) is negative or no number and is not exported!";
+constexpr std::string_view kMaxUpperIsNotAboveMagnitude =
+    "Maximum upper tolerance of geometric tolerance (%PMIID%) is not above its magnitude in the same unit and is not "
+    "exported!";
+constexpr std::string_view kUnitSizeIsNotPositive =
+    "Unit size of geometric tolerance (%PMIID%) is not above zero and is not exported!";
+constexpr std::string_view kProjectionIsNotPositive =
+    "Projected length of geometric tolerance with projected tolerance zone (%PMIID%) is not above zero and is not "
+    "exported!";
 constexpr std::string_view kTargetIsNoFeature =
     "Toleranced target of geometric tolerance (%PMIID%) must be a shape aspect or a dimension!";
 
@@ -220,13 +230,20 @@ bool STEPGeometricToleranceExporter::ExportDatums(const pmi::DatumReferenceBase*
 
 STEPGeometricToleranceExporter::Parts STEPGeometricToleranceExporter::CreateParts(RoseObject target) const {
     Parts parts;
-    // CanExport has seen to it that the magnitude needs no warning.
-    parts.magnitude = CreateLength(Specified(tolerance, &pmi::GeometricTolerance::Magnitude), {});
+    // CanExport has seen to it that the magnitude is a length.
+    const auto magnitude = Specified(tolerance, &pmi::GeometricTolerance::Magnitude);
+    if (magnitude && !(magnitude->NominalValue() >= 0)) {
+        manager.ReportPMIWarning(kMagnitudeIsNegative, tolerance);
+    } else {
+        parts.magnitude = CreateLength(magnitude, {});
+    }
     parts.target = ToleranceTarget(target);
     parts.modifiers = ModifiersOf(tolerance);
-    parts.maximum = CreateMaximum(parts.modifiers);
+    parts.maximum = CreateMaximum(parts.modifiers, parts.magnitude ? magnitude : std::nullopt);
     if (const auto size = Specified(tolerance, &pmi::GeometricTolerance::LengthUnit)) {
-        parts.unitSize = CreateLength(size, kUnitSizeIsNoLength);
+        if (IsLength(*size, kUnitSizeIsNoLength) && IsPositive(*size, kUnitSizeIsNotPositive)) {
+            parts.unitSize = CreateLength(size, {});
+        }
     } else {
         CreateAreaUnit(parts);
     }
@@ -239,7 +256,8 @@ STEPGeometricToleranceExporter::Parts STEPGeometricToleranceExporter::CreatePart
 }
 
 stp_length_measure_with_unit STEPGeometricToleranceExporter::CreateMaximum(
-    const std::vector<stp_geometric_tolerance_modifier>& modifiers) const {
+    const std::vector<stp_geometric_tolerance_modifier>& modifiers,
+    const std::optional<pmi::Measure>& magnitude) const {
     const auto maximum = Specified(tolerance, &pmi::GeometricTolerance::MaxUpper);
     if (!maximum || !IsLength(*maximum, kMaxUpperIsNoLength)) return nullptr;
     // The maximum bounds a tolerance that grows with the departure from a material condition, so it needs one.
@@ -249,6 +267,11 @@ stp_length_measure_with_unit STEPGeometricToleranceExporter::CreateMaximum(
     };
     if (std::none_of(modifiers.begin(), modifiers.end(), isMaterialCondition)) {
         manager.ReportPMIWarning(kMaxUpperLacksMaterialCondition, tolerance);
+        return nullptr;
+    }
+    // The tolerance grows from its magnitude up to the maximum, which the two must share a unit to say.
+    if (magnitude && (magnitude->Unit() != maximum->Unit() || !(maximum->NominalValue() > magnitude->NominalValue()))) {
+        manager.ReportPMIWarning(kMaxUpperIsNotAboveMagnitude, tolerance);
         return nullptr;
     }
     return CreateLength(maximum, {});
@@ -267,7 +290,7 @@ void STEPGeometricToleranceExporter::CreateAreaUnit(Parts& parts) const {
         manager.ReportPMIWarning(kRectangleLacksSize, tolerance);
         return;
     }
-    if (!firstIsLength) return;
+    if (!firstIsLength || !IsPositive(first, kUnitSizeIsNotPositive)) return;
     parts.areaType = ToSTEPAreaUnitType(type);
     parts.unitSize = CreateLength(first, {});
     if (rectangular) parts.secondUnitSize = CreateLength(second, {});
@@ -275,6 +298,12 @@ void STEPGeometricToleranceExporter::CreateAreaUnit(Parts& parts) const {
 
 bool STEPGeometricToleranceExporter::IsLength(const pmi::Measure& measure, std::string_view warning) const {
     if (MeasureUnitCategory(measure.Unit()) == UnitCategory::kLength) return true;
+    manager.ReportPMIWarning(warning, tolerance);
+    return false;
+}
+
+bool STEPGeometricToleranceExporter::IsPositive(const pmi::Measure& measure, std::string_view warning) const {
+    if (measure.NominalValue() > 0) return true;
     manager.ReportPMIWarning(warning, tolerance);
     return false;
 }
@@ -330,7 +359,7 @@ stp_projected_zone_definition STEPGeometricToleranceExporter::MakeProjectedZone(
         manager.ReportPMIWarning(kProjectionLacksLength, tolerance);
         return nullptr;
     }
-    if (!IsLength(*length, kProjectionIsNoLength)) return nullptr;
+    if (!IsLength(*length, kProjectionIsNoLength) || !IsPositive(*length, kProjectionIsNotPositive)) return nullptr;
     return Create<stp_projected_zone_definition>().projection_end(origin).projected_length(CreateLength(length, {}));
 }
 

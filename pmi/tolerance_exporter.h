@@ -31,11 +31,15 @@ private:
     /// Null without a measure, and with the warning for one that is no length.
     stp_length_measure_with_unit CreateLength(const std::optional<pmi::Measure>& measure,
                                               std::string_view warning) const;
-    /// Null without a maximum upper tolerance, and with a warning for one that is no length or whose tolerance has
-    /// neither a maximum nor a least material requirement among its modifiers.
-    stp_length_measure_with_unit CreateMaximum(const std::vector<stp_geometric_tolerance_modifier>& modifiers) const;
+    /// Null without a maximum upper tolerance, and with a warning for one that is no length, whose tolerance has
+    /// neither a maximum nor a least material requirement among its modifiers, or that is not above the magnitude,
+    /// in its unit, when one is written.
+    stp_length_measure_with_unit CreateMaximum(const std::vector<stp_geometric_tolerance_modifier>& modifiers,
+                                               const std::optional<pmi::Measure>& magnitude) const;
     /// False, and the warning is posted, for a measure that is no length.
     bool IsLength(const pmi::Measure& measure, std::string_view warning) const;
+    /// False, and the warning is posted, for a measure that is not above zero.
+    bool IsPositive(const pmi::Measure& measure, std::string_view warning) const;
     stp_geometric_tolerance MakeTolerance(unsigned kindFlags, const Parts& parts) const;
 
     void ExportZone(stp_geometric_tolerance entity) const;

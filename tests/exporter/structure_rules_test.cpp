@@ -216,16 +216,15 @@ const StructureInput kInputs[] = {
      "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
      {PLACED("'Pin','Pin','Pin'", "'Pin'"), PLACED("'Pin','Pin','Pin'", "'Pin'"),
       PLACED("'left','left','left'", "'left'"), PLACED("'right','right','right'", "'right'")}},
-    // A designator's id is the path of its occurrences' designators from the root.
+    // A designator's id is the path of its occurrences' designators from the root; a path of one occurrence is
+    // designated by that occurrence.
     {"PathsThroughInstancesNamedAlike",
      PathsThroughInstancesNamedAlike,
      &kAp242WithPMI,
      Input::kSound,
      {},
      "MULTI_LEVEL_REFERENCE_DESIGNATOR",
-     {"MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE))",
-      "MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block_1','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE))",
-      "MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block_2/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE,"
+     {"MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block_2/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE,"
       "NEXT_ASSEMBLY_USAGE_OCCURRENCE))",
       "MULTI_LEVEL_REFERENCE_DESIGNATOR('/Block_3/Block','',$,*,*,$,(NEXT_ASSEMBLY_USAGE_OCCURRENCE,"
       "NEXT_ASSEMBLY_USAGE_OCCURRENCE))"}},

@@ -277,8 +277,8 @@ TEST_F(Dimensions, ALeadingXCountsTheDigitsAndEqualFormatsShareAQualifier) {
     }
 }
 
-TEST_F(Dimensions, ALocationKeepsItsBoundsTheirUnitsAndItsOrientation) {
-    const pmi::PlusMinusTolerance bounds(Mm(-0.1), {250, UnitTypeEnum::kMicrometre, "x.0"});
+TEST_F(Dimensions, ALocationKeepsItsBoundsTheirUnitAndItsOrientation) {
+    const pmi::PlusMinusTolerance bounds({-100, UnitTypeEnum::kMicrometre}, {250, UnitTypeEnum::kMicrometre, "x.0"});
     Add(pmi::DimensionalLocation("length", "left", "right", {Mm(50), bounds}))
         .SetOrientation(corvane::Matrix3d::FromAxes({1, 2, 3}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}));
     AddSize("no value", {});
@@ -296,13 +296,14 @@ TEST_F(Dimensions, ALocationKeepsItsBoundsTheirUnitsAndItsOrientation) {
     EXPECT_EQ(Representation(Entity("length"))[2], file->One("ADVANCED_BREP_SHAPE_REPRESENTATION")[2]);
 
     const Value range = Range("length");
-    EXPECT_EQ(Quantity(range[0]), "LENGTH_MEASURE(-0.1) MILLI");
+    EXPECT_EQ(Quantity(range[0]), "LENGTH_MEASURE(-100.) MICRO");
     EXPECT_EQ(Quantity(range[1]), "LENGTH_MEASURE(250.) MICRO");
+    EXPECT_EQ(range[0][1], range[1][1]);
     const Value qualification = file->One("MEASURE_QUALIFICATION");
     EXPECT_EQ(qualification[1].Text(), "upper bound");
     EXPECT_EQ(qualification[2], range[1]);
     EXPECT_EQ(qualification[3][0].Expand(), "VALUE_FORMAT_TYPE_QUALIFIER('NR2 3.0')");
-    EXPECT_EQ(Items("no value").Size(), 0U);
+    EXPECT_THAT(file->Users(Entity("no value"), "DIMENSIONAL_CHARACTERISTIC_REPRESENTATION"), testing::IsEmpty());
 }
 
 TEST_F(Dimensions, LimitsAndFitsNameTheCompleteSides) {

@@ -241,8 +241,7 @@ TEST_F(PMIManager, ARootAssemblyDimensionsThePartsThatItPlacesInItsOwnModel) {
     EXPECT_EQ(rootShape[2][2][2][1].Text(), "Root");
     for (const auto& [end, occurrence] : {std::pair{"lower top", "lower"}, {"upper bottom", "upper"}}) {
         EXPECT_EQ(WithId(file, end)[2], rootShape) << end;
-        EXPECT_THAT(WithId(file, end)[4][6].Items(),
-                    ElementsAre(file.Named("NEXT_ASSEMBLY_USAGE_OCCURRENCE", occurrence)));
+        EXPECT_EQ(WithId(file, end)[4], file.Named("NEXT_ASSEMBLY_USAGE_OCCURRENCE", occurrence)) << end;
     }
 
     const Instance drawn = file.Named("DRAUGHTING_CALLOUT", "Gap");

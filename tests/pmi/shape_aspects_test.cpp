@@ -46,41 +46,56 @@ protected:
 
 TEST_F(ShapeAspects, EachKindBecomesItsEntityAndIsRelatedToItsBase) {
     Add(pmi::ShapeAspect("top", {Target(box, "top")}));
+    Add(pmi::ShapeAspect("bottom", {Target(box, "bottom")}));
     Add(pmi::SymmetricShapeAspect("SYMMETRIC_SHAPE_ASPECT", {Target(box, "left"), Target(box, "right")}));
-    Add(pmi::CompositeShapeAspect("COMPOSITE_SHAPE_ASPECT", {"missing", "top"}));
-    Add(pmi::CompositeGroupShapeAspect("COMPOSITE_GROUP_SHAPE_ASPECT", {"top"}));
-    Add(pmi::AllAroundShapeAspect("ALL_AROUND_SHAPE_ASPECT", {"top"}));
-    Add(pmi::BetweenShapeAspect("BETWEEN_SHAPE_ASPECT", {"top"}));
-    Add(pmi::DatumFeature("DATUM_FEATURE")).AddComponentId("top");
+    Add(pmi::CentreOfSymmetry("centre", "SYMMETRIC_SHAPE_ASPECT"));
+    Add(pmi::CompositeShapeAspect("COMPOSITE_SHAPE_ASPECT", {"missing", "top", "bottom"}));
+    Add(pmi::CompositeGroupShapeAspect("COMPOSITE_GROUP_SHAPE_ASPECT", {"top", "bottom"}));
+    Add(pmi::AllAroundShapeAspect("ALL_AROUND_SHAPE_ASPECT", {"top", "bottom"}));
+    Add(pmi::BetweenShapeAspect("BETWEEN_SHAPE_ASPECT", {"top", "bottom"}));
+    auto& feature = Add(pmi::DatumFeature("DATUM_FEATURE"));
+    feature.AddComponentId("top");
+    feature.AddComponentId("bottom");
+    Add(pmi::Datum("datum", "E", "DATUM_FEATURE"));
     Add(pmi::DerivedShapeAspect("DERIVED_SHAPE_ASPECT", "top"));
     Add(pmi::Apex("APEX", "top"));
     Add(pmi::CentreOfSymmetry("CENTRE_OF_SYMMETRY", "top"));
-    Add(pmi::GeometricAlignment("GEOMETRIC_ALIGNMENT", "top"));
-    Add(pmi::GeometricContact("GEOMETRIC_CONTACT", "top"));
     Add(pmi::PerpendicularTo("PERPENDICULAR_TO", "top"));
     Add(pmi::SpatialExtension("EXTENSION", "top"));
     Add(pmi::Tangent("TANGENT", "top"));
     Add(pmi::ParallelOffset("PARALLEL_OFFSET", "top", {2.5, UnitTypeEnum::kMillimetre}));
-    Add(pmi::Datum("datum", "A", "DATUM_FEATURE"));
     const StepFile file = Write();
 
-    EXPECT_EQ(file.One("SHAPE_ASPECT").Expand(0), "SHAPE_ASPECT('top','about top',PRODUCT_DEFINITION_SHAPE,.T.)");
-    EXPECT_EQ(file.One("SYMMETRIC_SHAPE_ASPECT")[3].Word(), "T");
+    EXPECT_EQ(file.Named("SHAPE_ASPECT", "top").Expand(0),
+              "SHAPE_ASPECT('top','about top',PRODUCT_DEFINITION_SHAPE,.T.)");
+    const Value symmetric = file.One("SYMMETRIC_SHAPE_ASPECT");
+    EXPECT_EQ(symmetric[3].Word(), "T");
+    EXPECT_EQ(file.OneUser(symmetric, "SHAPE_ASPECT_DERIVING_RELATIONSHIP")[2], WithId(file, "centre"));
     for (const std::string type : {"COMPOSITE_SHAPE_ASPECT", "COMPOSITE_GROUP_SHAPE_ASPECT", "ALL_AROUND_SHAPE_ASPECT",
                                    "BETWEEN_SHAPE_ASPECT", "DATUM_FEATURE"}) {
         const Value aspect = file.Named(type, type);
         EXPECT_EQ(aspect[3].Word(), "T") << type;
-        EXPECT_EQ(file.Users(aspect, "SHAPE_ASPECT_RELATIONSHIP").front().Expand(0),
-                  "SHAPE_ASPECT_RELATIONSHIP('top','about top'," + type + ",SHAPE_ASPECT)");
+        std::vector<std::string> links;
+        for (const Value& link : file.Users(aspect, "SHAPE_ASPECT_RELATIONSHIP")) {
+            if (!link[3].Is("DATUM")) links.push_back(link.Expand(0));
+        }
+        // A between aspect names the ends that it runs between.
+        const bool between = type == "BETWEEN_SHAPE_ASPECT";
+        const auto link = [&](const std::string& name, const std::string& component) {
+            return "SHAPE_ASPECT_RELATIONSHIP('" + name + "','about " + component + "'," + type + ",SHAPE_ASPECT)";
+        };
+        EXPECT_THAT(links, ElementsAre(link(between ? "start feature" : "top", "top"),
+                                       link(between ? "end feature" : "bottom", "bottom")));
         EXPECT_EQ(file.Users(aspect, "ID_ATTRIBUTE").empty(), type == "DATUM_FEATURE") << type;
     }
-    int number = 5;
-    for (const std::string type :
-         {"DERIVED_SHAPE_ASPECT", "APEX", "CENTRE_OF_SYMMETRY", "GEOMETRIC_ALIGNMENT", "GEOMETRIC_CONTACT",
-          "PERPENDICULAR_TO", "EXTENSION", "TANGENT", "PARALLEL_OFFSET"}) {
-        const std::string name = "ShapeAspectRelationship." + std::to_string(++number);
-        EXPECT_EQ(WithId(file, type)[3].Word(), "F") << type;
-        EXPECT_EQ(WithId(file, name).Expand(0),
+    for (const std::string type : {"DERIVED_SHAPE_ASPECT", "APEX", "CENTRE_OF_SYMMETRY", "PERPENDICULAR_TO",
+                                   "EXTENSION", "TANGENT", "PARALLEL_OFFSET"}) {
+        const Value derived = WithId(file, type);
+        EXPECT_EQ(derived[3].Word(), "F") << type;
+        const Value link = file.OneUser(derived, "SHAPE_ASPECT_DERIVING_RELATIONSHIP");
+        const std::string name = IdOf(file, link);
+        EXPECT_THAT(name, testing::StartsWith("ShapeAspectRelationship."));
+        EXPECT_EQ(link.Expand(0),
                   "SHAPE_ASPECT_DERIVING_RELATIONSHIP('" + name + "','about " + type + "'," + type + ",SHAPE_ASPECT)");
     }
     EXPECT_EQ(file.One("PARALLEL_OFFSET")[4][0].Real(), 2.5);
