@@ -99,10 +99,12 @@ TEST(Styles, FontsAndMarkersAreNamedByTheirCodesAndShared) {
                                  "continuous", "dotted", "chain",      "chain double dash"};
     const char* const markers[] = {"dot", "x", "plus", "asterisk", "square", "triangle", "circle", "dot", "dot"};
     host::Model model;
+    host::Part& part = model.AddPart(u"Part");
     for (std::size_t code = 0; code < std::size(fonts); ++code) {
         host::Style& style = model.AddStyle(kOrange);
         style.lineFont = static_cast<LineFontEnum>(code);
         style.marker = static_cast<MarkerEnum>(code);
+        AddFrame(part, std::u16string(code + 1, u'F'), {style.id});
     }
     const StepFile file = Export(model).file;
 
