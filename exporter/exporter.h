@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -205,8 +206,10 @@ public:
 
     // Styles
 
-    /// Ids without a style are skipped.
+    /// Ids without a style are skipped. The styles of several ids are merged into one assignment, in which the first
+    /// style of each kind wins.
     StyleAssignments FindStyleAssignments(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
+    stp_presentation_style_assignment MergeStyleAssignments(const StyleAssignments& assignments);
     /// The same, but with a null-style assignment where there would be none.
     StyleAssignments StyleAssignmentsOrNull(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
     stp_presentation_style_assignment NullStyleAssignment();
@@ -379,6 +382,8 @@ private:
 
     std::unordered_map<stp_representation_item, stp_styled_item> styledItems;
     std::unordered_map<stp_representation, stp_styled_item> mapStyledItems;
+    /// By the numbers of the assignments merged, in their order.
+    std::map<std::vector<std::uint32_t>, stp_presentation_style_assignment> mergedAssignments;
     stp_invisibility invisibility;
 
     // Presentation
@@ -387,7 +392,11 @@ private:
     void ExportGroups();
     /// A layer whose number is taken gets the next free one above all others, and loses its name.
     void ExportLayers();
+    /// Made at the end of the root file. It takes the styled items only when the design is completed
+    /// (`PlaceStyledItems`), since the views make some of theirs then.
     void ExportPresentationRepresentation(UnitTypeEnum lengthUnit);
+    void PlaceStyledItems();
+    stp_mechanical_design_geometric_presentation_representation presentation;
 
     // Views
 

@@ -54,6 +54,7 @@ STEPExporter::~STEPExporter() {
 // An item that was given no name needs no pass of its own: the class library writes it with the empty one.
 void STEPExporter::CompleteDesign() {
     ExportViewPresentations(views, *this);
+    PlaceStyledItems();
     for (const auto& [id, data] : productData) data->FlushRepresentations();
     ResolveDeferredReferences();
     // Last, when nothing more can come to refer to them.

@@ -138,8 +138,9 @@ void STEPExporter::ExportPathOverride(const OccurrenceRecord& record) {
     const stp_styled_item overRidden = StyleRepresentationMap(rootShapeRepresentation);
     for (const stp_styled_item_target target : record.targets) {
         // An override of the assembly's own body has no instance on its path, but the context must not be empty.
-        ExportOccurrenceStyle(record, target, overRidden, StyleAssignmentsOrNull(record.styleIds), {},
-                              currentShape ? currentShape->mainRepresentation : nullptr);
+        registry.AddStyledItem(ExportOccurrenceStyle(record, target, overRidden,
+                                                     StyleAssignmentsOrNull(record.styleIds), {},
+                                                     currentShape ? currentShape->mainRepresentation : nullptr));
     }
 }
 

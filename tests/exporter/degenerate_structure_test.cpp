@@ -94,11 +94,12 @@ const DegenerateInput kInputs[] = {
      {"Style (s) has a negative line width; it was left out"},
      "CURVE_STYLE",
      {"CURVE_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
+    // A width of 0 stands for the viewer's default, as an unset one does; no length measure is 0.
     {"AZeroLineWidth",
      PART_WITH("style s flags=33 nums=0,0,0,1,1,0 | part p ids=c flags=1 | curve c ids=s"),
      {},
      "CURVE_STYLE",
-     {"CURVE_STYLE('s',$,POSITIVE_LENGTH_MEASURE(0.),COLOUR_RGB('s',0.,0.,0.))"}},
+     {"CURVE_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
     {"ANegativeMarkerSize",
      PART_WITH("style s flags=13 nums=0,0,0,1,-1 | part p ids=q flags=1 | curve q ids=s"),
      {kMarkerSizeLeftOut},

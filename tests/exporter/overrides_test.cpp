@@ -82,6 +82,7 @@ TEST_F(OccurrenceOverrides, PlainInstancesGetNone) {
     EXPECT_EQ(file.Count("MAPPED_ITEM") + file.Count("INVISIBILITY"), 0u);
 }
 
+// Of two styles of one kind, the first wins: a styled item takes one assignment.
 TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     left.styles = {"red", "blue"};
     right.visible = false;
@@ -90,7 +91,7 @@ TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Options(protocol)).file;
         EXPECT_THAT(Overrides(file),
-                    ElementsAre("/left Wheel red blue", "/right Wheel null hidden", "/rear Axle blue hidden"));
+                    ElementsAre("/left Wheel red", "/right Wheel null hidden", "/rear Axle blue hidden"));
         const Instance mapped = file.One("MAPPED_ITEM");
         const Instance rootStyle = file.OneUser(mapped, "STYLED_ITEM");
         EXPECT_EQ(TargetName(file, mapped[1][1]), "Cart");
