@@ -142,10 +142,11 @@ public:
     void AddPathVisibilityOverride(const UTF8String& assemblyId, const IdSet& path, bool visible,
                                    OccurrenceRecords& records) const;
     /// Overrides one target of a record with `styles`, and hides it unless the record is visible. The item's context
-    /// is `leading` and then the path's relationships, or else `fallback`; a null one is left out.
-    stp_context_dependent_over_riding_styled_item ExportOccurrenceStyle(
-        const OccurrenceRecord& record, stp_styled_item_target target, stp_styled_item overRidden,
-        const StyleAssignments& styles, stp_style_context_select leading = {}, stp_style_context_select fallback = {});
+    /// is `leading`, unless null, and then the path's relationships. Without any, as for an assembly's own body, the
+    /// override holds wherever the target is, and is an `over_riding_styled_item`.
+    stp_over_riding_styled_item ExportOccurrenceStyle(const OccurrenceRecord& record, stp_styled_item_target target,
+                                                      stp_styled_item overRidden, const StyleAssignments& styles,
+                                                      stp_style_context_select leading = {});
 
     // Sets
 
