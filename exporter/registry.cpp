@@ -101,7 +101,9 @@ struct StyleValues {
             warn("an opacity outside 0 to 1; it was clamped");
         }
         // A width of 0 stands for the viewer's default line, as does one that is left out.
-        if (width && *width < 0) {
+        if (width == 0.0) {
+            width.reset();
+        } else if (width && *width < 0) {
             width.reset();
             warn("a negative line width; it was left out");
         } else if (width && !std::isfinite(*width)) {
@@ -134,11 +136,11 @@ std::vector<UTF8String> STEPExportRegistry::AddRenderStyle(const IRenderStyle& s
     const auto& colour = values.colour;
     const auto font = Specified(style, &IRenderStyle::LineFontCode);
     const auto marker = Specified(style, &IRenderStyle::MarkerCode);
-    // A size that was left out still asks for a curve or point style.
-    const bool forCurves = font || Specified(style, &IRenderStyle::LineWidth);
-    const bool forPoints = marker || Specified(style, &IRenderStyle::MarkerSize);
+    // A size that was left out still asks for a curve or point style, unless that would say nothing at all.
+    const bool forCurves = font || (Specified(style, &IRenderStyle::LineWidth) && (values.width || colour));
+    const bool forPoints = marker || (Specified(style, &IRenderStyle::MarkerSize) && (values.size || colour));
     const bool targetsSurfaces = Specified(style, &IRenderStyle::TargetCode) == StyleTargetEnum::kSurface;
-    if (!colour && !forCurves && !forPoints) return {};
+    if (!colour && !forCurves && !forPoints) return std::move(values.warnings);
 
     const UTF8String name = style.Name().ToUTF8();
     const auto assignment = Create<stp_presentation_style_assignment>();

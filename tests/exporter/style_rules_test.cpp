@@ -169,6 +169,23 @@ const StyleInput kInputs[] = {
      "CURVE_STYLE",
      1,
      {"CURVE_STYLE('s',$,$,COLOUR_RGB('s',0.,0.,0.))"}},
+    // A curve or point style must say something. Without one, the style is of nothing, and the curve has the null
+    // style.
+    {"ALineStyleOfNothingButAWidthOf0",
+     PART_WITH("style s flags=32 nums=0,0,0,1,1,0 | part p ids=c flags=1 | curve c ids=s"),
+     kAP242,
+     {},
+     "STYLED_ITEM",
+     1,
+     {"STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT((NULL_STYLE(.NULL.)))),POLYLINE('',(CARTESIAN_POINT,CARTESIAN_"
+      "POINT)))"}},
+    {"AMarkerStyleOfNothingButANegativeSize",
+     PART_WITH("style s flags=8 nums=0,0,0,1,-1 | part p ids=c flags=1 | curve c ids=s"),
+     kAP242,
+     {"Style (s) has a marker size that is not a positive number; it was left out"},
+     "POINT_STYLE",
+     1,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streams, StyleRules, testing::ValuesIn(kInputs), [](const auto& info) {
