@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -145,10 +146,11 @@ public:
     void AddPathVisibilityOverride(const UTF8String& assemblyId, const IdSet& path, bool visible,
                                    OccurrenceRecords& records) const;
     /// Overrides one target of a record with `styles`, and hides it unless the record is visible. The item's context
-    /// is `leading` and then the path's relationships, or else `fallback`; a null one is left out.
-    stp_context_dependent_over_riding_styled_item ExportOccurrenceStyle(
-        const OccurrenceRecord& record, stp_styled_item_target target, stp_styled_item overRidden,
-        const StyleAssignments& styles, stp_style_context_select leading = {}, stp_style_context_select fallback = {});
+    /// is `leading`, unless null, and then the path's relationships. Without any, as for an assembly's own body, the
+    /// override holds wherever the target is, and is an `over_riding_styled_item`.
+    stp_over_riding_styled_item ExportOccurrenceStyle(const OccurrenceRecord& record, stp_styled_item_target target,
+                                                      stp_styled_item overRidden, const StyleAssignments& styles,
+                                                      stp_style_context_select leading = {});
 
     // Sets
 
@@ -212,8 +214,10 @@ public:
 
     // Styles
 
-    /// Ids without a style are skipped.
+    /// Ids without a style are skipped. The styles of several ids are merged into one assignment, in which the first
+    /// style of each kind wins.
     StyleAssignments FindStyleAssignments(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
+    stp_presentation_style_assignment MergeStyleAssignments(const StyleAssignments& assignments);
     /// The same, but with a null-style assignment where there would be none.
     StyleAssignments StyleAssignmentsOrNull(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
     stp_presentation_style_assignment NullStyleAssignment();
@@ -391,6 +395,8 @@ private:
 
     std::unordered_map<stp_representation_item, stp_styled_item> styledItems;
     std::unordered_map<stp_representation, stp_styled_item> mapStyledItems;
+    /// By the numbers of the assignments merged, in their order.
+    std::map<std::vector<std::uint32_t>, stp_presentation_style_assignment> mergedAssignments;
     stp_invisibility invisibility;
 
     // Presentation
@@ -399,7 +405,11 @@ private:
     void ExportGroups();
     /// A layer whose number is taken gets the next free one above all others, and loses its name.
     void ExportLayers();
+    /// Made at the end of the root file. It takes the styled items only when the design is completed
+    /// (`PlaceStyledItems`), since the views make some of theirs then.
     void ExportPresentationRepresentation(UnitTypeEnum lengthUnit);
+    void PlaceStyledItems();
+    stp_mechanical_design_geometric_presentation_representation presentation;
 
     // Views
 

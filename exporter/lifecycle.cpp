@@ -7,6 +7,7 @@
 #include "exporter/exporter.h"
 #include "exporter/registry.h"
 #include "pmi/semantic_pmi_exporter.h"
+#include "step/sweep.h"
 #include "step/writer.h"
 
 namespace corvane {
@@ -53,8 +54,11 @@ STEPExporter::~STEPExporter() {
 // An item that was given no name needs no pass of its own: the class library writes it with the empty one.
 void STEPExporter::CompleteDesign() {
     ExportViewPresentations(views, *this);
+    PlaceStyledItems();
     for (const auto& [id, data] : productData) data->FlushRepresentations();
     ResolveDeferredReferences();
+    // Last, when nothing more can come to refer to them.
+    rose_discard_unused_items(design);
 }
 
 bool STEPExporter::WriteFile() {

@@ -137,19 +137,25 @@ void STEPExporter::ExportPathOverride(const OccurrenceRecord& record) {
     if (!rootShapeRepresentation) return;
     const stp_styled_item overRidden = StyleRepresentationMap(rootShapeRepresentation);
     for (const stp_styled_item_target target : record.targets) {
-        // An override of the assembly's own body has no instance on its path, but the context must not be empty.
-        ExportOccurrenceStyle(record, target, overRidden, StyleAssignmentsOrNull(record.styleIds), {},
-                              currentShape ? currentShape->mainRepresentation : nullptr);
+        registry.AddStyledItem(
+            ExportOccurrenceStyle(record, target, overRidden, StyleAssignmentsOrNull(record.styleIds)));
     }
 }
 
-stp_context_dependent_over_riding_styled_item STEPExporter::ExportOccurrenceStyle(
-    const OccurrenceRecord& record, stp_styled_item_target target, stp_styled_item overRidden,
-    const StyleAssignments& styles, stp_style_context_select leading, stp_style_context_select fallback) {
-    const auto item = MakeContextDependentOverRidingStyledItem("", styles, target, overRidden);
-    item.style_context().add(leading);
-    item.style_context().append(record.styleContext);
-    if (item.style_context().size() == 0) item.style_context().add(fallback);
+stp_over_riding_styled_item STEPExporter::ExportOccurrenceStyle(const OccurrenceRecord& record,
+                                                                stp_styled_item_target target,
+                                                                stp_styled_item overRidden,
+                                                                const StyleAssignments& styles,
+                                                                stp_style_context_select leading) {
+    stp_over_riding_styled_item item;
+    if (leading || !record.styleContext.empty()) {
+        const auto dependent = MakeContextDependentOverRidingStyledItem("", styles, target, overRidden);
+        dependent.style_context().add(leading);
+        dependent.style_context().append(record.styleContext);
+        item = dependent;
+    } else {
+        item = Create<stp_over_riding_styled_item>().name("").styles(styles).item(target).over_ridden_style(overRidden);
+    }
     if (!record.visible) AddInvisibleItem(item);
     return item;
 }

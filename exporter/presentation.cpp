@@ -67,8 +67,11 @@ void STEPExporter::ExportLayers() {
 }
 
 void STEPExporter::ExportPresentationRepresentation(UnitTypeEnum lengthUnit) {
-    const stp_representation_context context = CreateModelContext(lengthUnit);
-    MakeMechanicalDesignGeometricPresentationRepresentation("", {}, context).items().append(registry.StyledItems());
+    presentation = MakeMechanicalDesignGeometricPresentationRepresentation("", {}, CreateModelContext(lengthUnit));
+}
+
+void STEPExporter::PlaceStyledItems() {
+    if (presentation) presentation.items().append(registry.StyledItems());
 }
 
 }  // namespace corvane

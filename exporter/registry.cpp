@@ -48,8 +48,9 @@ stp_colour MakeColour(rose::Text name, const std::optional<Color>& colour) {
     return MakeColourRgb(name, colour->FractionRed(), colour->FractionGreen(), colour->FractionBlue());
 }
 
+/// Unset for a size that is no positive length: the viewer then takes its default, as for a line width of 0.
 stp_size_select SizeOf(std::optional<double> size) {
-    return size ? stp_size_select(stp_positive_length_measure(*size)) : stp_size_select();
+    return size && *size > 0 ? stp_size_select(stp_positive_length_measure(*size)) : stp_size_select();
 }
 
 stp_surface_style_usage CreateSurfaceStyleUsage(rose::Text name, const Color& color, std::optional<double> opacity) {
@@ -99,10 +100,15 @@ struct StyleValues {
             opacity = ToFraction(*opacity);
             warn("an opacity outside 0 to 1; it was clamped");
         }
-        // A width of 0 stands for the viewer's default line.
-        if (width && *width < 0) {
+        // A width of 0 stands for the viewer's default line, as does one that is left out.
+        if (width == 0.0) {
+            width.reset();
+        } else if (width && *width < 0) {
             width.reset();
             warn("a negative line width; it was left out");
+        } else if (width && !std::isfinite(*width)) {
+            width.reset();
+            warn("a line width that is not finite; it was left out");
         }
         // The writer would make an infinite size 0, which is no positive length either.
         if (size && !(std::isfinite(*size) && *size > 0)) {
@@ -130,11 +136,11 @@ std::vector<UTF8String> STEPExportRegistry::AddRenderStyle(const IRenderStyle& s
     const auto& colour = values.colour;
     const auto font = Specified(style, &IRenderStyle::LineFontCode);
     const auto marker = Specified(style, &IRenderStyle::MarkerCode);
-    // A size that was left out still asks for a curve or point style.
-    const bool forCurves = font || Specified(style, &IRenderStyle::LineWidth);
-    const bool forPoints = marker || Specified(style, &IRenderStyle::MarkerSize);
+    // A size that was left out still asks for a curve or point style, unless that would say nothing at all.
+    const bool forCurves = font || (Specified(style, &IRenderStyle::LineWidth) && (values.width || colour));
+    const bool forPoints = marker || (Specified(style, &IRenderStyle::MarkerSize) && (values.size || colour));
     const bool targetsSurfaces = Specified(style, &IRenderStyle::TargetCode) == StyleTargetEnum::kSurface;
-    if (!colour && !forCurves && !forPoints) return {};
+    if (!colour && !forCurves && !forPoints) return std::move(values.warnings);
 
     const UTF8String name = style.Name().ToUTF8();
     const auto assignment = Create<stp_presentation_style_assignment>();
@@ -171,8 +177,9 @@ stp_presentation_style_assignment STEPExportRegistry::CurveStyleAssignment(const
     if (record->second.hasCurveStyle) return record->second.assignment;
     stp_presentation_style_assignment& assignment = curveStyleAssignments[styleId];
     if (!assignment) {
-        const stp_curve_style thinLine = CurveStyle("", record->second.colour, LineFontEnum::kContinuous, 0.0);
-        assignment = Create<stp_presentation_style_assignment>().styles({thinLine});
+        const stp_curve_style defaultLine =
+            CurveStyle("", record->second.colour, LineFontEnum::kContinuous, std::nullopt);
+        assignment = Create<stp_presentation_style_assignment>().styles({defaultLine});
     }
     return assignment;
 }

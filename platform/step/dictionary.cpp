@@ -177,11 +177,60 @@ void WriteAttribute(Encoder& out, const std::byte* bytes) {
     }
 }
 
+/// How the instances that a value of type T refers to are found, if its type admits any.
+template <class T>
+struct Refers {
+    static constexpr bool kAny = false;
+};
+
+template <Reference T>
+struct Refers<T> {
+    static constexpr bool kAny = true;
+    static void Visit(Instance* stored, ReferenceVisitor visit, void* context) {
+        if (stored) visit(context, stored);
+    }
+};
+
+template <class T>
+struct RefersThroughMembers {
+    static constexpr bool kAny = Refers<T>::kAny;
+    static void Visit(const AggregateStorage<T>& aggregate, ReferenceVisitor visit, void* context) {
+        for (std::uint32_t i = 0; i < aggregate.size; ++i) Refers<T>::Visit(aggregate.members[i], visit, context);
+    }
+};
+
+template <class T>
+struct Refers<List<T>> : RefersThroughMembers<T> {};
+
+template <class T>
+struct Refers<Set<T>> : RefersThroughMembers<T> {};
+
+template <class Name, class T>
+struct Refers<Defined<Name, T>> : Refers<T> {};
+
+template <class... Branches>
+struct Refers<ValueSelect<Branches...>> {
+    static constexpr bool kAny = (Refers<Branches>::kAny || ...);
+    static void Visit(const ValueSelect<Branches...>& select, ReferenceVisitor visit, void* context) {
+        select.visit([&]<class Branch>(std::type_identity<Branch>, const auto& stored) {
+            if constexpr (Refers<Branch>::kAny) Refers<Branch>::Visit(stored, visit, context);
+        });
+    }
+};
+
+template <class T>
+void VisitReferences(const std::byte* bytes, ReferenceVisitor visit, void* context) {
+    Refers<T>::Visit(*reinterpret_cast<const typename Field<T>::Stored*>(bytes), visit, context);
+}
+
 template <class T, bool kOptional>
 constexpr AttributeInfo Describe() {
     using Stored = typename Field<T>::Stored;
     static_assert(std::is_trivially_copyable_v<Stored> && alignof(Stored) <= Arena::kAlignment);
-    return {sizeof(Stored), alignof(Stored), WriteAttribute<T, kOptional>};  // NOLINT(bugprone-sizeof-expression)
+    decltype(AttributeInfo::references) references = nullptr;
+    if constexpr (Refers<T>::kAny) references = VisitReferences<T>;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
+    return {sizeof(Stored), alignof(Stored), WriteAttribute<T, kOptional>, references};
 }
 
 constexpr std::array<AttributeInfo, kSlotCount> kAttributes{
@@ -226,6 +275,7 @@ Layout::Layout(RoseDesign& design, const Lineage& lineage, std::size_t index)
         size = (size + attribute.alignment - 1) / attribute.alignment * attribute.alignment;
         offsets[slot] = static_cast<std::uint16_t>(size);
         size += attribute.size;
+        if (attribute.references) referenceSlots.push_back(slot);
     }
     size = Arena::Aligned(size);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "step/entities.h"
 
@@ -21,6 +22,8 @@ struct Layout {
     EntitySet kinds;
     /// By slot; 0 for an attribute that these instances lack or derive.
     std::array<std::uint16_t, kSlotCount> offsets{};
+    /// The slots of the stored attributes whose type admits a reference to an instance, in order.
+    std::vector<int> referenceSlots;
 };
 
 /// The head of an instance. Its attributes follow from `kAttributesAt` on, so a name fits into the padding.

@@ -82,6 +82,7 @@ TEST_F(OccurrenceOverrides, PlainInstancesGetNone) {
     EXPECT_EQ(file.Count("MAPPED_ITEM") + file.Count("INVISIBILITY"), 0u);
 }
 
+// Of two styles of one kind, the first wins: a styled item takes one assignment.
 TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     left.styles = {"red", "blue"};
     right.visible = false;
@@ -90,7 +91,7 @@ TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Options(protocol)).file;
         EXPECT_THAT(Overrides(file),
-                    ElementsAre("/left Wheel red blue", "/right Wheel null hidden", "/rear Axle blue hidden"));
+                    ElementsAre("/left Wheel red", "/right Wheel null hidden", "/rear Axle blue hidden"));
         const Instance mapped = file.One("MAPPED_ITEM");
         const Instance rootStyle = file.OneUser(mapped, "STYLED_ITEM");
         EXPECT_EQ(TargetName(file, mapped[1][1]), "Cart");
@@ -150,11 +151,17 @@ TEST_F(OccurrenceOverrides, BodiesAreOverriddenOnlyOnRequest) {
                             "/front/right CARTESIAN_POINT blue hidden", "/rear/left MANIFOLD_SOLID_BREP null hidden"));
 }
 
-TEST_F(OccurrenceOverrides, AnAssemblyIsTheContextOfItsOwnBody) {
+// The body is in the assembly's representation alone, so the override needs no context there.
+TEST_F(OccurrenceOverrides, AnAssemblysOwnBodyIsOverriddenWithoutAContext) {
     axle.OverrideStyles({axle.Add(host::Cylinder({0, 0, 0}, 2, 50)).id}, {"red"});
     auto options = Ap242();
     options.SetWantBodyOverrideAttribute(true);
-    EXPECT_THAT(Overrides(Export(model, options).file), ElementsAre("Axle MANIFOLD_SOLID_BREP red"));
+    const StepFile file = Export(model, options).file;
+    EXPECT_THAT(Overrides(file), IsEmpty());
+    const Instance item = file.One("OVER_RIDING_STYLED_ITEM");
+    EXPECT_EQ(item[2].Type(), "MANIFOLD_SOLID_BREP");
+    EXPECT_EQ(StyleName(item[1][0]), "red");
+    EXPECT_EQ(item[3], file.OneUser(file.One("MAPPED_ITEM"), "STYLED_ITEM"));
 }
 
 TEST_F(OccurrenceOverrides, UnknownStylesAndPathsThatLeadNowhereAreLeftOut) {

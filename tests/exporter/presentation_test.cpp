@@ -136,7 +136,10 @@ TEST_F(Presentation, OneRepresentationHoldsTheStyledItemsOfAllComponents) {
     assembly.Place(other).styles = a.styles;
     const StepFile file = Export(model).file;
     ASSERT_EQ(file.Count("STYLED_ITEM"), 4u);
-    EXPECT_THAT(file.Named(kPresentation, "")[1].Items(), ElementsAreArray(file.All("STYLED_ITEM")));
+    // The override of the instance of Other too.
+    std::vector<Instance> styled = file.All("STYLED_ITEM");
+    styled.push_back(file.One("CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"));
+    EXPECT_THAT(file.Named(kPresentation, "")[1].Items(), ElementsAreArray(styled));
 }
 
 TEST_F(Presentation, TheRepresentationIsInTheUnitOfTheFileEvenWhenEmpty) {

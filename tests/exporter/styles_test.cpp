@@ -99,10 +99,12 @@ TEST(Styles, FontsAndMarkersAreNamedByTheirCodesAndShared) {
                                  "continuous", "dotted", "chain",      "chain double dash"};
     const char* const markers[] = {"dot", "x", "plus", "asterisk", "square", "triangle", "circle", "dot", "dot"};
     host::Model model;
+    host::Part& part = model.AddPart(u"Part");
     for (std::size_t code = 0; code < std::size(fonts); ++code) {
         host::Style& style = model.AddStyle(kOrange);
         style.lineFont = static_cast<LineFontEnum>(code);
         style.marker = static_cast<MarkerEnum>(code);
+        AddFrame(part, std::u16string(code + 1, u'F'), {style.id});
     }
     const StepFile file = Export(model).file;
 
@@ -128,20 +130,33 @@ TEST(Styles, TheFirstUsableStyleOfAnIdWins) {
     EXPECT_EQ(AssignmentsOf(file, "Frame")[0], file.One("PRESENTATION_STYLE_ASSIGNMENT"));
 }
 
-TEST(Styles, ItemsShareAssignmentsInTheOrderOfTheirIdsAndSkipUnknownOnes) {
+// A styled item takes one assignment, so those of several ids are merged into one, in which the first style of each
+// kind wins; items with the same ids share it.
+TEST(Styles, ItemsShareAssignmentsAndMergeThoseOfSeveralIdsInTheirOrderSkippingUnknownOnes) {
     host::Model model;
     const corvane::UTF8String first = model.AddStyle(kOrange).id;
-    host::Style& second = model.AddStyle(kOrange);
+    host::Style& second = model.AddStyle({0, 0, 1});
     second.lineWidth = 1;
     host::Part& part = model.AddPart(u"Part");
     AddFrame(part, u"Both", {second.id, "unknown", first});
+    AddFrame(part, u"Both again", {second.id, first});
     AddFrame(part, u"One", {first});
     const StepFile file = Export(model).file;
 
-    const std::vector<Instance> assignments = file.All("PRESENTATION_STYLE_ASSIGNMENT");
-    ASSERT_EQ(assignments.size(), 2U);
-    EXPECT_THAT(AssignmentsOf(file, "Both").Items(), ElementsAre(assignments[1], assignments[0]));
-    EXPECT_THAT(AssignmentsOf(file, "One").Items(), ElementsAre(assignments[0]));
+    EXPECT_EQ(file.Count("PRESENTATION_STYLE_ASSIGNMENT"), 2U);
+    const Value both = AssignmentsOf(file, "Both");
+    ASSERT_EQ(both.Size(), 1U);
+    EXPECT_EQ(AssignmentsOf(file, "Both again")[0], both[0]);
+    const Value one = AssignmentsOf(file, "One");
+    ASSERT_EQ(one.Size(), 1U);
+    EXPECT_NE(one[0], both[0]);
+    // The second style, being one of lines, has a curve style alone; the first adds its surface style.
+    const Value styles = both[0][0];
+    ASSERT_EQ(styles.Size(), 2U);
+    const std::string blue = "COLOUR_RGB('',0.,0.,1.)";
+    EXPECT_EQ(styles[0].Expand(), "CURVE_STYLE('',$,POSITIVE_LENGTH_MEASURE(1.)," + blue + ")");
+    EXPECT_THAT(styles[1].Expand(), testing::StartsWith("SURFACE_STYLE_USAGE(.BOTH.,"));
+    EXPECT_THAT(styles[1].Expand(), testing::HasSubstr("COLOUR_RGB('',1.,0.5,0.)"));
 }
 
 TEST(Styles, TheNullStyleStandsInForUnknownStylesAndForThoseThatAHiddenItemLacks) {

@@ -5,6 +5,7 @@
 #include "exporter/exporter.h"
 #include "host/topology.h"
 #include "tests/support/export.h"
+#include "tests/support/loose_items.h"
 #include "tests/support/output.h"
 
 namespace {
@@ -22,6 +23,7 @@ StepFile FileOf(const Make& make) {
         const Options options = Ap242();
         corvane::STEPExporter exporter(ConsumerPath(path), options);
         make();
+        HoldEveryItem();
     }
     return StepFile(path);
 }

@@ -130,21 +130,18 @@ const DegenerateStream kStreams[] = {
 
     // Every edge has no length, so no face can be bounded.
     {"ABoxOfNoSize", "body b nums=0,0,0,0,0,0", {kBodyIncomplete}, "EDGE_CURVE", 0},
-    // The edges along x are too long for their direction to be taken; the two faces across x stay, unreferenced.
-    {"ABoxWithAHugeCorner", "body b nums=1e+300,-1,0", {kBodyIncomplete}, "ADVANCED_FACE", 2},
-    // Each corner at y = -inf is one vertex however often its edges ask for it, though its position equals no other.
-    {"ABoxWithACornerAtInfinity", "body b nums=0,-inf,0", {kBodyIncomplete, kNotFinite}, "VERTEX_POINT", 8},
-    // Only the face at y = 0 has no edge at infinity; its edges along x, of length 5e-324, keep a direction.
-    {"ABoxFromATinyCornerAtInfinity",
-     "body b nums=5e-324,-inf,5e-324,0,0",
-     {kBodyIncomplete, kNotFinite},
-     "ADVANCED_FACE",
-     1},
+    // The edges along x are too long for their direction to be taken. The two faces across x could be made, but
+    // nothing uses them once the solid is given up, and so neither they nor any other piece of the box is written.
+    {"ABoxWithAHugeCorner", "body b nums=1e+300,-1,0", {kBodyIncomplete}, "ADVANCED_FACE", 0},
+    // The corners at y = -inf go with the solid, and so no number that is not finite is written.
+    {"ABoxWithACornerAtInfinity", "body b nums=0,-inf,0", {kBodyIncomplete}, "VERTEX_POINT", 0},
+    // Only the face at y = 0 has no edge at infinity, and it goes with the solid.
+    {"ABoxFromATinyCornerAtInfinity", "body b nums=5e-324,-inf,5e-324,0,0", {kBodyIncomplete}, "ADVANCED_FACE", 0},
     {"ABoxFromACornerThatIsNotANumber",
      "body b nums=nan,nan,-1.7976931348623157e+308,0,0,0,0,0",
-     {kBodyIncomplete, kNotFinite},
-     "ADVANCED_FACE",
-     0},
+     {kBodyIncomplete},
+     "CARTESIAN_POINT",
+     1},
     {"AWireEdgeWithoutLength", "body b kind=6 nums=1,2,3,1,2,3", {kBodyIncomplete}, "TRIMMED_CURVE", 0},
     {"AWireEllipseWithoutMajorAxis",
      "body b kind=6 ints=3 nums=0,0,0,0,0,5,0,0,0",
@@ -190,7 +187,7 @@ TEST(DegenerateSurfaces, APlaneWhoseReferenceIsItsNormalIsLeftOut) {
     const Exported out = Export(model);
     EXPECT_THAT(out.warnings,
                 testing::ElementsAre("B-rep body (" + body.id.Str() + ") could not be exported completely"));
-    EXPECT_EQ(out.file.Count("PLANE"), 5U);
+    EXPECT_EQ(out.file.Count("PLANE"), 0U);
     EXPECT_EQ(out.file.Count("MANIFOLD_SOLID_BREP"), 0U);
 }
 

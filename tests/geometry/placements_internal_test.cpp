@@ -8,6 +8,7 @@
 #include "exporter/constructors.h"
 #include "exporter/exporter.h"
 #include "tests/support/export.h"
+#include "tests/support/loose_items.h"
 #include "tests/support/output.h"
 
 namespace {
@@ -24,6 +25,7 @@ StepFile FileOf(const std::filesystem::path& path, const Make& make, const Event
         STEPExporter exporter(ConsumerPath(path), options);
         exporter.SetEventManager(events);
         make();
+        HoldEveryItem();
     }
     return StepFile(path);
 }

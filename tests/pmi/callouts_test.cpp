@@ -265,7 +265,8 @@ TEST_F(CalloutOrder, ACalloutWithoutAnOwnerIsPlacedNowhere) {
         stream.End(callout.id);
     };
     const StepFile file = ExportByHand(model, calls).file;
-    EXPECT_THAT(file.Users(file.One("DRAUGHTING_CALLOUT")), IsEmpty());
+    // Nothing holds the callout, so it is not written.
+    EXPECT_EQ(file.Count("DRAUGHTING_CALLOUT"), 0U);
     EXPECT_TRUE(file.One("ANNOTATION_PLANE")[3].IsUnset());
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+#include "step/design.h"
+
+/// Leaves out of the file every representation item and founded item that nothing written refers to, and then what
+/// only those referred to, until each item left is used: the pieces of a body that was given up, a style that nothing
+/// wears. Styled items stay, since readers look for them by their type. Items that refer to each other in a circle
+/// and to nothing else stay too. Answers how many instances it left out.
+std::size_t rose_discard_unused_items(RoseDesign& design);
