@@ -50,16 +50,19 @@ private:
     void ExportSubShapes(const STEPViewOverride& content) const {
         for (const stp_representation shape : owner.SubShapeRepresentations(content.items, view.viewName)) {
             const stp_axis2_placement_3d placement = MakeAxis2Placement3dFromMatrix(content.transform);
-            model.items().add(MakeMappedItem("", MakeRepresentationMap(placement, shape), placement));
-            if (!content.styleIds.IsEmpty()) StyleViewMappedItem(content.styleIds, shape);
+            const stp_mapped_item mapped = MakeMappedItem("", MakeRepresentationMap(placement, shape), placement);
+            model.items().add(mapped);
+            if (!content.styleIds.IsEmpty()) StyleViewMappedItem(content.styleIds, shape, mapped);
         }
     }
 
-    void StyleViewMappedItem(const IdSet& styleIds, stp_representation shape) const {
-        const stp_styled_item overRidden = exporter.StyleRepresentationMap(shape);
+    /// The styles hold where the view places the shape.
+    void StyleViewMappedItem(const IdSet& styleIds, stp_representation shape, stp_mapped_item placed) const {
+        // Styles that name nothing override nothing, so nothing is made for them.
         const StyleAssignments styles = exporter.FindStyleAssignments(styleIds);
         if (styles.empty()) return;
-        model.items().add(MakeContextDependentOverRidingStyledItem("", styles, shape, overRidden, {model}));
+        const stp_styled_item overRidden = exporter.StyleRepresentationMap(shape);
+        model.items().add(MakeContextDependentOverRidingStyledItem("", styles, shape, overRidden, {placed}));
     }
 
     void ExportViewPathOverride(const STEPViewOverride& content) const {

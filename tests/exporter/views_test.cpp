@@ -115,7 +115,8 @@ TEST(Views, BodiesWithTheSameStylesAndTransformShareASubShape) {
     EXPECT_THAT(styled[1][1].Expand(), HasSubstr("1.,0.,0.)"));
     EXPECT_EQ(styled[1][2], ItemsOf(file, "View", "MAPPED_ITEM")[1][1][1]);
     EXPECT_EQ(styled[1][3][2][1][1], styled[1][2]);
-    EXPECT_THAT(styled[1][4].Items(), ElementsAre(file.Named("DRAUGHTING_MODEL", "View")));
+    // The styles hold where the view places the sub-shape, and the rule of the override admits that as its context.
+    EXPECT_THAT(styled[1][4].Items(), ElementsAre(ItemsOf(file, "View", "MAPPED_ITEM")[1]));
 }
 
 TEST(Views, ShowAndHideChildrenAndReuseSubShapes) {
