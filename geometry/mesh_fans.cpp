@@ -67,6 +67,14 @@ void MeshFans::AddFan(std::uint32_t polygonIndex, const Fans& fans) {
     fans.add(fan);
 }
 
+bool MeshFans::WritesAnyPolygon() const {
+    for (std::uint32_t i = 0; i < polygonCount; ++i) {
+        MeshPolygon polygon;
+        if (IsSpecified(mesh.PolygonAt(i, polygon)) && IsUsable(polygon)) return true;
+    }
+    return false;
+}
+
 bool MeshFans::IsUsable(const MeshPolygon& polygon) const {
     const std::uint32_t* vertices = polygon.VertexIndices();
     if (!vertices || polygon.CornerCount() < kTriangleCorners) return false;

@@ -29,6 +29,9 @@ public:
     void Fill(stp_complex_triangulated_surface_set set);
     void Fill(stp_complex_triangulated_face face, const PolygonIndexSet& polygons);
 
+    /// Whether the mesh gives a polygon that `Fill` would write. Without one, a set or face would be empty.
+    bool WritesAnyPolygon() const;
+
     /// Whether a `Fill` so far left out normals because one of them was zero or not finite.
     bool LeftOutImproperNormals() const { return leftOutImproperNormals; }
 

@@ -97,9 +97,11 @@ stp_tessellated_item MakeTessellatedCurveSet(std::span<const IPolyLineData* cons
 stp_complex_triangulated_surface_set MakeTriangulatedSurfaceSet(const IPolygonMesh& mesh, bool& leftOutNormals) {
     leftOutNormals = false;
     if (mesh.CountPolygons() == 0 || mesh.CountVertices() < kFewestVertices) return nullptr;
+    // A set without triangles is no surface, nor are its points all used.
+    MeshFans fans(mesh);
+    if (!fans.WritesAnyPolygon()) return nullptr;
     const stp_coordinates_list coordinates = MakeMeshCoordinates("coordinates", mesh);
     const auto set = Create<stp_complex_triangulated_surface_set>().name("surface set").coordinates(coordinates);
-    MeshFans fans(mesh);
     fans.Fill(set);
     leftOutNormals = fans.LeftOutImproperNormals();
     return set;

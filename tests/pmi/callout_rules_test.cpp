@@ -154,6 +154,19 @@ const RuleCase kCases[] = {
          EXPECT_THAT(HoldersOf(file, "TESSELLATED_ANNOTATION_OCCURRENCE"), ElementsAre("DRAUGHTING_CALLOUT"));
      }},
 
+    // complex_triangulated_surface_set WR2, WR3: a set has triangles, so a mesh without one is left out.
+    {"AMeshWhoseOnlyPolygonHasAnUnknownVertex",
+     "part p ids=c flags=1 | callout c ids=w,e,g ref=w | plane w | element e ids=m | mesh m nums=0,0,0,1,0,0,0,1,0 "
+     "ints=3,0,1,7 | end e | element g ids=k | curve k kind=0 | end g | end c | end p",
+     Protocol::kAP242,
+     kTessellated,
+     {"Annotation callout element (e) could not be exported completely"},
+     [](const StepFile& file) {
+         EXPECT_EQ(file.Count("COMPLEX_TRIANGULATED_SURFACE_SET"), 0U);
+         EXPECT_EQ(file.Count("COORDINATES_LIST"), 1U);
+         EXPECT_EQ(file.One("TESSELLATED_GEOMETRIC_SET")[1].Expand(0), "(TESSELLATED_CURVE_SET)");
+     }},
+
     // A draughting model is known by its name, so the second part's model takes a number.
     {"TwoPartsWithACalloutEach",
      "part p ids=c flags=1 | callout c ids=w,e ref=w | plane w | element e ids=k | curve k kind=0 | end e | end c | "
