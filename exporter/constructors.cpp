@@ -45,9 +45,14 @@ stp_property_definition MakeAssociatedPropertyDefinition(rose::Text name, stp_ch
 void MakeModelGeometricView(rose::Text name, bool isDefault, stp_draughting_model model, stp_camera_model camera,
                             stp_product_definition_shape shape) {
     if (!model || !camera) return;
-    const stp_model_geometric_view view =
-        isDefault ? Create<stp_default_model_geometric_view>().of_shape(shape) : Create<stp_model_geometric_view>();
-    view.name(name).rep(model).item(camera);
+    if (!isDefault) {
+        Create<stp_model_geometric_view>().name(name).rep(model).item(camera);
+        return;
+    }
+    // A default view is an aspect of its shape too, and both its names are the view's.
+    const auto view = Create<stp_default_model_geometric_view>().of_shape(shape).rep(model).item(camera);
+    stp_characterized_object(view).name(name);
+    stp_shape_aspect(view).name(name);
 }
 
 }  // namespace corvane

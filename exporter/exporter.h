@@ -387,6 +387,8 @@ private:
 
     void RecordItemsIfAny(const UTF8String& objectId, ItemList items);
     stp_annotation_plane FindAnnotationPlane(const IAnnotationCallout& callout) const;
+    /// Whether the callout may be written as one: in its plane, or in a model that may hold it.
+    bool CalloutStandsAlone(const IAnnotationCallout& callout) const;
     /// Puts the drawing into the callout's plane, and the plane into the owner's draughting model. Without a plane, the
     /// drawing goes there itself.
     void PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing);

@@ -56,12 +56,13 @@ private:
         }
     }
 
-    /// The context is the mapped item that shows the shape in the view: the schema admits one item, not the view.
-    void StyleViewMappedItem(const IdSet& styleIds, stp_representation shape, stp_mapped_item shown) const {
-        const stp_styled_item overRidden = exporter.StyleRepresentationMap(shape);
+    /// The styles hold where the view places the shape.
+    void StyleViewMappedItem(const IdSet& styleIds, stp_representation shape, stp_mapped_item placed) const {
+        // Styles that name nothing override nothing, so nothing is made for them.
         const StyleAssignments styles = exporter.FindStyleAssignments(styleIds);
         if (styles.empty()) return;
-        model.items().add(MakeContextDependentOverRidingStyledItem("", styles, shape, overRidden, {shown}));
+        const stp_styled_item overRidden = exporter.StyleRepresentationMap(shape);
+        model.items().add(MakeContextDependentOverRidingStyledItem("", styles, shape, overRidden, {placed}));
     }
 
     void ExportViewPathOverride(const STEPViewOverride& content) const {

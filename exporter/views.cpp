@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -113,6 +114,9 @@ void STEPExporter::ExportView(const IView& view) {
             ReportError("Saved view (" + view.Id().Str() + ") has no proper camera and was not exported");
         return;
     }
+    // The view's model is related to the component's, which is made now, while its styled map can still be
+    // presented with the others.
+    data.owner->DraughtingModel();
     data.viewId = view.Id();
     data.viewName = view.Name().ToUTF8();
     data.isActive = view.IsActive();
@@ -143,7 +147,9 @@ std::vector<stp_camera_model_d3> STEPExporter::CollectViewCameras(const IdSet& c
             refused = objectItems.Contains(id);
             break;
         }
-        if (const auto model = As<stp_camera_model_d3>(items.front())) models.push_back(model);
+        // A view looks through each of its cameras once.
+        const auto model = As<stp_camera_model_d3>(items.front());
+        if (model && std::find(models.begin(), models.end(), model) == models.end()) models.push_back(model);
     }
     return models;
 }

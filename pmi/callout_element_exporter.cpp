@@ -79,7 +79,11 @@ unsigned STEPCalloutElementExporter::ComputePresentationMode() const {
     return hasOtherCurveData ? kExplicitCurves | meshMode : unsigned{kTessellated};
 }
 
-void STEPCalloutElementExporter::ExportDeferredGeometry() {
+void STEPCalloutElementExporter::ExportDeferredGeometry(bool holdsTessellated) {
+    if (!holdsTessellated && presentationOption != Option::kExplicit) {
+        if (hasMesh) incomplete = true;
+        presentationOption = Option::kExplicit;
+    }
     presentationMode = ComputePresentationMode();
     for (const std::unique_ptr<IGeometry>& copy : keptCopies) {
         if (const auto* point = dynamic_cast<const IPoint*>(copy.get())) exporter.ExportPoint(*point);

@@ -30,8 +30,9 @@ public:
     void Visit(ICurve* curve) override;
     void Visit(IPoint* point) override;
 
-    /// Settles how the element is drawn, and writes the copies that it kept.
-    void ExportDeferredGeometry();
+    /// Settles how the element is drawn, and writes the copies that it kept. Where its callout can't hold a
+    /// tessellated item, it is drawn as the explicit option draws it, and a mesh leaves it incomplete.
+    void ExportDeferredGeometry(bool holdsTessellated);
     /// The curve's items in the element's present mode; empty when it has none. A segment that can't be drawn leaves
     /// the element incomplete.
     ItemList ExportCurve(const ICurve& curve);
@@ -42,6 +43,8 @@ public:
     void AddExportedItems(ItemSpan items);
     /// Draws the items taken. All but a fill area go into occurrences of the callout, which must still be open.
     ItemList MakeAnnotationOccurrences() const;
+
+    const UTF8String& CalloutId() const { return calloutId; }
 
     /// Whether a curve or mesh that the mode draws lost a piece, or all of it.
     bool IsIncomplete() const { return incomplete; }

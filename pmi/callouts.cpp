@@ -59,7 +59,10 @@ void STEPExporter::ExportCalloutWorkPlane(const IAnnotationCallout& callout, con
 
 void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& element) {
     if (!objectItems.Contains(element.Id())) {
-        element.ExportDeferredGeometry();
+        // Where a callout can't stand, its elements stand in the model, which holds only what the schema knows as
+        // styled items: a tessellated occurrence, which AP214 lacks, is not one, so the element is drawn by curves.
+        const auto* callout = dynamic_cast<const STEPCalloutExporter*>(FindContainer(element.CalloutId()));
+        element.ExportDeferredGeometry(!callout || CalloutStandsAlone(*callout));
         for (std::size_t i = 0; i < element.CountChildren(); ++i) {
             element.AddExportedItems(GetObjectItems(element.ChildAt(i).Id()));
         }
@@ -78,6 +81,10 @@ stp_annotation_plane STEPExporter::FindAnnotationPlane(const IAnnotationCallout&
     return items.empty() ? nullptr : As<stp_annotation_plane>(items.front());
 }
 
+bool STEPExporter::CalloutStandsAlone(const IAnnotationCallout& callout) const {
+    return FindAnnotationPlane(callout) || apExporter->ModelHoldsCallouts();
+}
+
 void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing) {
     // Without a component to show it, the callout joins no plane either, which may lie in another one's model.
     STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
@@ -94,8 +101,8 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const Callout
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     if (!objectItems.Contains(callout.Id())) {
-        const bool standsAlone = FindAnnotationPlane(callout) || apExporter->ModelHoldsCallouts();
-        const CalloutDrawing drawing = callout.MakeDrawing(apExporter->CalloutHoldsFillAreas(), standsAlone);
+        const CalloutDrawing drawing =
+            callout.MakeDrawing(apExporter->CalloutHoldsFillAreas(), CalloutStandsAlone(callout));
         if (drawing.leftOutCallout) {
             ReportError("Annotation callout (" + callout.Id().Str() +
                         ") has no plane, and a model may not hold it under this protocol; its elements were placed "

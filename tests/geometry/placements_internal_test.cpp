@@ -89,7 +89,11 @@ TEST(Constructors, MakeAViewOnlyOfAModelAndACameraAndPlaceOnlyADefaultOne) {
         const std::array cameras{Create<stp_camera_model_d3>().name("camera"),
                                  Create<stp_camera_model_d3>().name("camera"),
                                  Create<stp_camera_model_d3>().name("camera")};
-        const stp_draughting_model model = MakeDraughtingModel("model", {cameras[0], cameras[1], cameras[2]});
+        const auto space = Create<stp_geometric_representation_context>()
+                               .context_identifier("")
+                               .context_type("3D")
+                               .coordinate_space_dimension(3);
+        const stp_draughting_model model = MakeDraughtingModel("model", {cameras[0], cameras[1], cameras[2]}, space);
         const auto shape = Create<stp_product_definition_shape>().definition(Create<stp_product_definition>());
         MakeModelGeometricView("default", true, model, cameras[0], shape);
         MakeModelGeometricView("unplaced", true, model, cameras[1]);
@@ -97,10 +101,11 @@ TEST(Constructors, MakeAViewOnlyOfAModelAndACameraAndPlaceOnlyADefaultOne) {
         MakeModelGeometricView("no camera", true, model, nullptr, shape);
         MakeModelGeometricView("no model", false, nullptr, cameras[2]);
     });
-    EXPECT_THAT(Expand(file.All("DEFAULT_MODEL_GEOMETRIC_VIEW"), 0),
-                ElementsAre("DEFAULT_MODEL_GEOMETRIC_VIEW('default',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'',$,"
-                            "PRODUCT_DEFINITION_SHAPE,*)",
-                            "DEFAULT_MODEL_GEOMETRIC_VIEW('unplaced',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'',$,$,*)"));
+    EXPECT_THAT(
+        Expand(file.All("DEFAULT_MODEL_GEOMETRIC_VIEW"), 0),
+        ElementsAre("DEFAULT_MODEL_GEOMETRIC_VIEW('default',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'default',$,"
+                    "PRODUCT_DEFINITION_SHAPE,*)",
+                    "DEFAULT_MODEL_GEOMETRIC_VIEW('unplaced',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL,'unplaced',$,$,*)"));
     EXPECT_THAT(Expand(file.All("MODEL_GEOMETRIC_VIEW"), 0),
                 ElementsAre("MODEL_GEOMETRIC_VIEW('plain',$,CAMERA_MODEL_D3,DRAUGHTING_MODEL)"));
 }

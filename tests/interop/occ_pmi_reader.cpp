@@ -1,6 +1,7 @@
 #include "tests/interop/occ_pmi_reader.h"
 
 #include <TDF_LabelSequence.hxx>
+#include <TopExp_Explorer.hxx>
 #include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
 #include <XCAFDoc_Dimension.hxx>
@@ -36,18 +37,27 @@ Result Read(const XCAFDoc_DimTolTool& tool, const TDF_Label& label) {
     return result;
 }
 
+bool IsOnlyDrawn(const XCAFDimTolObjects_DimensionObject& dimension) {
+    const XCAFDimTolObjects_DimensionType type = dimension.GetType();
+    return type == XCAFDimTolObjects_DimensionType_CommonLabel ||
+           type == XCAFDimTolObjects_DimensionType_DimensionPresentation;
+}
+
 std::vector<Dimension> ReadDimensions(const XCAFDoc_DimTolTool& tool) {
     TDF_LabelSequence labels;
     tool.GetDimensionLabels(labels);
     std::vector<Dimension> dimensions;
     for (const TDF_Label& label : labels) {
         auto dimension = Read<XCAFDoc_Dimension, Dimension>(tool, label);
-        const XCAFDimTolObjects_DimensionType type = dimension.object->GetType();
-        const bool onlyDrawn = type == XCAFDimTolObjects_DimensionType_CommonLabel ||
-                               type == XCAFDimTolObjects_DimensionType_DimensionPresentation;
-        if (!onlyDrawn) dimensions.push_back(std::move(dimension));
+        if (!IsOnlyDrawn(*dimension.object)) dimensions.push_back(std::move(dimension));
     }
     return dimensions;
+}
+
+int Count(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+    int count = 0;
+    for (TopExp_Explorer explorer(shape, type); explorer.More(); explorer.Next()) ++count;
+    return count;
 }
 
 std::vector<Tolerance> ReadTolerances(const XCAFDoc_DimTolTool& tool) {
@@ -69,6 +79,23 @@ SemanticPMI ReadSemanticPMI(const std::filesystem::path& path) {
     const Handle(TDocStd_Document) document = ReadDocument(path);
     const Handle(XCAFDoc_DimTolTool) tool = XCAFDoc_DocumentTool::DimTolTool(document->Main());
     return {ReadDimensions(*tool), ReadTolerances(*tool)};
+}
+
+std::vector<DrawnCallout> ReadDrawnCallouts(const std::filesystem::path& path) {
+    const Handle(TDocStd_Document) document = ReadDocument(path);
+    const Handle(XCAFDoc_DimTolTool) tool = XCAFDoc_DocumentTool::DimTolTool(document->Main());
+    TDF_LabelSequence labels;
+    tool->GetDimensionLabels(labels);
+    std::vector<DrawnCallout> callouts;
+    for (const TDF_Label& label : labels) {
+        const auto dimension = Read<XCAFDoc_Dimension, Dimension>(*tool, label);
+        if (!IsOnlyDrawn(*dimension.object)) continue;
+        const Handle(TCollection_HAsciiString) name = dimension.object->GetPresentationName();
+        const TopoDS_Shape drawing = dimension.object->GetPresentation();
+        callouts.push_back(
+            {name.IsNull() ? "" : name->ToCString(), Count(drawing, TopAbs_EDGE), Count(drawing, TopAbs_FACE)});
+    }
+    return callouts;
 }
 
 }  // namespace interop

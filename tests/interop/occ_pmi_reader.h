@@ -5,6 +5,7 @@
 #include <XCAFDimTolObjects_DimensionObject.hxx>
 #include <XCAFDimTolObjects_GeomToleranceObject.hxx>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace interop {
@@ -33,5 +34,15 @@ struct SemanticPMI {
 
 /// The dimensions and tolerances in a STEP file. Fails like ReadShape.
 SemanticPMI ReadSemanticPMI(const std::filesystem::path& path);
+
+/// What Open CASCADE shows of a callout that stands for no dimension.
+struct DrawnCallout {
+    std::string name;
+    int edges = 0;
+    int faces = 0;
+};
+
+/// The callouts in a STEP file that are only drawn. Fails like ReadShape.
+std::vector<DrawnCallout> ReadDrawnCallouts(const std::filesystem::path& path);
 
 }  // namespace interop

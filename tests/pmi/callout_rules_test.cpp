@@ -128,6 +128,45 @@ const RuleCase kCases[] = {
      {},
      [](const StepFile& file) { EXPECT_THAT(HoldersOf(file, "DRAUGHTING_CALLOUT"), ElementsAre("ANNOTATION_PLANE")); }},
 
+    // Nor does it list a tessellated occurrence, which is no entity of AP214, so the elements that stand in the
+    // model are drawn by curves, and a mesh is lost.
+    {"ATessellatedCalloutWithoutAPlaneUnderAP214",
+     "part p ids=c flags=1 | callout c ids=e,g | element e ids=k | curve k kind=0 | end e | element g ids=m | "
+     "mesh m nums=0,0,0,1,0,0,0,1,0 ints=3,0,1,2 | end g | end c | end p",
+     Protocol::kAP214,
+     kTessellated,
+     {"Annotation callout element (g) could not be exported completely",
+      "Annotation callout (c) has no plane, and a model may not hold it under this protocol; its elements were placed "
+      "without it"},
+     [](const StepFile& file) {
+         EXPECT_EQ(file.Count("TESSELLATED_ANNOTATION_OCCURRENCE"), 0U);
+         EXPECT_THAT(HoldersOf(file, "ANNOTATION_CURVE_OCCURRENCE"), ElementsAre("DRAUGHTING_MODEL"));
+         EXPECT_EQ(file.One("ANNOTATION_CURVE_OCCURRENCE").Record("STYLED_ITEM")[1].Expand(),
+                   "GEOMETRIC_CURVE_SET('c',(POLYLINE('',(CARTESIAN_POINT('polyline point',(0.,0.,0.)),"
+                   "CARTESIAN_POINT('polyline point',(1.,0.,0.))))))");
+     }},
+    {"ATessellatedCalloutInAPlaneUnderAP214",
+     kLineInAPlane,
+     Protocol::kAP214,
+     kTessellated,
+     {},
+     [](const StepFile& file) {
+         EXPECT_THAT(HoldersOf(file, "TESSELLATED_ANNOTATION_OCCURRENCE"), ElementsAre("DRAUGHTING_CALLOUT"));
+     }},
+
+    // complex_triangulated_surface_set WR2, WR3: a set has triangles, so a mesh without one is left out.
+    {"AMeshWhoseOnlyPolygonHasAnUnknownVertex",
+     "part p ids=c flags=1 | callout c ids=w,e,g ref=w | plane w | element e ids=m | mesh m nums=0,0,0,1,0,0,0,1,0 "
+     "ints=3,0,1,7 | end e | element g ids=k | curve k kind=0 | end g | end c | end p",
+     Protocol::kAP242,
+     kTessellated,
+     {"Annotation callout element (e) could not be exported completely"},
+     [](const StepFile& file) {
+         EXPECT_EQ(file.Count("COMPLEX_TRIANGULATED_SURFACE_SET"), 0U);
+         EXPECT_EQ(file.Count("COORDINATES_LIST"), 1U);
+         EXPECT_EQ(file.One("TESSELLATED_GEOMETRIC_SET")[1].Expand(0), "(TESSELLATED_CURVE_SET)");
+     }},
+
     // A draughting model is known by its name, so the second part's model takes a number.
     {"TwoPartsWithACalloutEach",
      "part p ids=c flags=1 | callout c ids=w,e ref=w | plane w | element e ids=k | curve k kind=0 | end e | end c | "

@@ -169,6 +169,8 @@ TEST_F(Callouts, AMeshBecomesFansOverItsOwnCoordinates) {
     mesh.normals = {{0, 0, 1}};
     mesh.AddPolygon({2, 1, 3}, {0, 0, 0});
     callout.AddElement(mesh);
+    // Under AP214 only a callout in a plane holds a tessellated item.
+    callout.AddPlane();
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Drawn(Presentation::kMixed, protocol)).file;
         EXPECT_EQ(file.One("COMPLEX_TRIANGULATED_SURFACE_SET").Expand(),
