@@ -214,7 +214,7 @@ public:
 
     // Styles
 
-    /// Ids without a style are skipped. The styles of several ids are merged into one assignment, in which the first
+    /// Ids without a style are skipped. The styles of several ids are merged into one assignment, in which the last
     /// style of each kind wins.
     StyleAssignments FindStyleAssignments(const IdSet& styleIds, StyleMode mode = StyleMode::kOwn);
     stp_presentation_style_assignment MergeStyleAssignments(const StyleAssignments& assignments);

@@ -51,8 +51,11 @@ void STEPExporter::ExportCurve(const ICurve& curve) {
     for (std::size_t i = 0; i < curve.CountCurveData(); ++i) {
         const ICurveData* data = curve.CurveDataAt(i);
         const std::vector<stp_curve> pieces = STEPCurveExporter(data).ExportPieces();
-        if (pieces.empty()) whole = false;
-        if (!pieces.empty()) targets.AddItemsIfAbsent(*data, ItemList(pieces.begin(), pieces.end()));
+        if (pieces.empty()) {
+            whole = false;
+            continue;
+        }
+        targets.AddItemsIfAbsent(*data, ItemList(pieces.begin(), pieces.end()));
         items.insert(items.end(), pieces.begin(), pieces.end());
     }
     if (holdsPMI) SetPMITargetMap(curve.Id(), targets.Release());

@@ -49,24 +49,27 @@ StyleAssignments STEPExporter::FindStyleAssignments(const IdSet& styleIds, Style
 }
 
 // A styled item takes one assignment, unless each of its assignments has a context of its own. An assignment holds
-// one style of each kind, but for surfaces, one of each side; those that the registry makes cover both sides.
+// one style of each kind, but for surfaces, one of each side; those that the registry makes cover both sides. Of two
+// styles of one kind the last wins, as readers took it of the assignments side by side.
 stp_presentation_style_assignment STEPExporter::MergeStyleAssignments(const StyleAssignments& assignments) {
     std::vector<std::uint32_t> key;
     for (const stp_presentation_style_assignment assignment : assignments) key.push_back(assignment.entity_id());
     stp_presentation_style_assignment& merged = mergedAssignments[key];
     if (merged) return merged;
-    merged = Create<stp_presentation_style_assignment>();
-    std::vector<const rose::Layout*> kinds;
+    // Of a value such as the null style, the kind is null.
+    const auto kindOf = [](stp_presentation_style_select style) -> const rose::Layout* {
+        const RoseObject object = style.object();
+        return object ? object.instance()->layout : nullptr;
+    };
+    std::vector<stp_presentation_style_select> styles;
     for (const stp_presentation_style_assignment assignment : assignments) {
         for (const stp_presentation_style_select style : assignment.styles()) {
-            // Of a value such as the null style, the kind is null.
-            const RoseObject object = style.object();
-            const rose::Layout* kind = object ? object.instance()->layout : nullptr;
-            if (std::ranges::find(kinds, kind) != kinds.end()) continue;
-            kinds.push_back(kind);
-            merged.styles().add(style);
+            std::erase_if(styles, [&](stp_presentation_style_select kept) { return kindOf(kept) == kindOf(style); });
+            styles.push_back(style);
         }
     }
+    merged = Create<stp_presentation_style_assignment>();
+    for (const stp_presentation_style_select style : styles) merged.styles().add(style);
     return merged;
 }
 

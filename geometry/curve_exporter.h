@@ -19,12 +19,13 @@ public:
         : linesAsPolylines(linesAsPolylines), data(data), endPointEdge(endPointEdge) {}
 
     /// The curve, trimmed to its bounds. Null without data, when a getter that the curve depends on fails, for an
-    /// intersection curve, and for a composite that contains itself or a segment that can't be made.
+    /// intersection curve, and for a composite that contains itself, that has a segment that can't be made or a line
+    /// without bounds, or that breaks off before its last segment.
     stp_curve Export() const;
 
     /// The curve as `Export` makes it, except that a composite that breaks off before its last segment is one
     /// composite for each run of segments that join, since a composite's segments join throughout. Empty where `Export`
-    /// answers null, and for a trimmed or inner composite that breaks off.
+    /// answers null for any other reason, and for a trimmed or inner composite that breaks off.
     std::vector<stp_curve> ExportPieces() const;
 
     /// The untrimmed line, conic, polyline or B-spline that a swept surface takes, the faces' loops bounding it; a

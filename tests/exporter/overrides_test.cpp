@@ -82,7 +82,7 @@ TEST_F(OccurrenceOverrides, PlainInstancesGetNone) {
     EXPECT_EQ(file.Count("MAPPED_ITEM") + file.Count("INVISIBILITY"), 0u);
 }
 
-// Of two styles of one kind, the first wins: a styled item takes one assignment.
+// Of two styles of one kind, the last wins, as readers took two assignments: a styled item takes one.
 TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     left.styles = {"red", "blue"};
     right.visible = false;
@@ -91,7 +91,7 @@ TEST_F(OccurrenceOverrides, InstancesOfEveryLevelOverrideTheOneStyleOfTheRoot) {
     for (const Protocol protocol : kProtocols) {
         const StepFile file = Export(model, Options(protocol)).file;
         EXPECT_THAT(Overrides(file),
-                    ElementsAre("/left Wheel red", "/right Wheel null hidden", "/rear Axle blue hidden"));
+                    ElementsAre("/left Wheel blue", "/right Wheel null hidden", "/rear Axle blue hidden"));
         const Instance mapped = file.One("MAPPED_ITEM");
         const Instance rootStyle = file.OneUser(mapped, "STYLED_ITEM");
         EXPECT_EQ(TargetName(file, mapped[1][1]), "Cart");

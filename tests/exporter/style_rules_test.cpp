@@ -71,9 +71,9 @@ const char* const kPresentationOfAnOverride =
     "REPRESENTATION_CONTEXT)";
 /// The root's own styled item, which the overrides override.
 const char* const kNull = "PRESENTATION_STYLE_ASSIGNMENT((NULL_STYLE(.NULL.)))";
-const char* const kRed =
+const char* const kBlue =
     "PRESENTATION_STYLE_ASSIGNMENT((SURFACE_STYLE_USAGE(.BOTH.,SURFACE_SIDE_STYLE('',(SURFACE_STYLE_FILL_AREA("
-    "FILL_AREA_STYLE('s',(FILL_AREA_STYLE_COLOUR('s',COLOUR_RGB('s',1.,0.,0.))))))))))";
+    "FILL_AREA_STYLE('t',(FILL_AREA_STYLE_COLOUR('t',COLOUR_RGB('t',0.,0.,1.))))))))))";
 const char* const kLineWidthLeftOut = "Style (s) has a line width that is not finite; it was left out";
 
 const StyleInput kInputs[] = {
@@ -114,28 +114,28 @@ const StyleInput kInputs[] = {
      "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
      0,
      {kPresentationOfAnOverride}},
-    // A styled item has one assignment: of two surface styles, the first wins.
+    // A styled item has one assignment: of two surface styles, the last wins, as readers took the two assignments.
     {"AnOverrideOfTwoStyles",
      OVERRIDE("ids=s,t"),
      kAP203,
      {},
      "PRESENTATION_STYLE_ASSIGNMENT",
      Value::kAllLevels,
-     {kNull, kRed}},
+     {kNull, kBlue}},
     {"AnOverrideOfTwoStyles",
      OVERRIDE("ids=s,t"),
      kAP214,
      {},
      "PRESENTATION_STYLE_ASSIGNMENT",
      Value::kAllLevels,
-     {kNull, kRed}},
+     {kNull, kBlue}},
     {"AnOverrideOfTwoStyles",
      OVERRIDE("ids=s,t"),
      kAP242,
      {},
      "PRESENTATION_STYLE_ASSIGNMENT",
      Value::kAllLevels,
-     {kNull, kRed}},
+     {kNull, kBlue}},
     // A style of lines and one of surfaces make one assignment of both.
     {"AnOverrideOfALineStyleAndASurfaceStyle",
      OVERRIDE("ids=u,s"),

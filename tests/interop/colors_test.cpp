@@ -46,5 +46,21 @@ TEST(InteropColors, BodiesAndFacesKeepTheirsUnderEachProtocol) {
     }
 }
 
+// An item takes one assignment of styles, and of two colours for its surfaces the last, as readers took two
+// assignments side by side.
+TEST(InteropColors, ABodyOfTwoSurfaceColoursShowsTheLast) {
+    constexpr Color kRed{1, 0, 0};
+    constexpr Color kBlue{0, 0, 1};
+    host::Model model;
+    host::Body& body = model.AddPart(u"Block").Add(host::Box({0, 0, 0}, {2, 2, 2}));
+    body.styles = {model.AddStyle(kRed).id, model.AddStyle(kBlue).id};
+
+    for (const support::Protocol protocol : support::kProtocols) {
+        SCOPED_TRACE(static_cast<int>(protocol));
+        const Colors found = ReadColors(support::Export(model, support::Options(protocol)).path);
+        EXPECT_THAT(ColorAt(found.solids, {1, 1, 1}), IsColor(kBlue));
+    }
+}
+
 }  // namespace
 }  // namespace interop
