@@ -154,7 +154,14 @@ stp_over_riding_styled_item STEPExporter::ExportOccurrenceStyle(const Occurrence
         dependent.style_context().append(record.styleContext);
         item = dependent;
     } else {
-        item = Create<stp_over_riding_styled_item>().name("").styles(styles).item(target).over_ridden_style(overRidden);
+        // Without a context only an item can be styled: a component's own representation is styled as its map shows
+        // it, the item that the overridden style names.
+        const bool isItem = As<stp_representation_item>(target) != nullptr;
+        item = Create<stp_over_riding_styled_item>()
+                   .name("")
+                   .styles(styles)
+                   .item(isItem ? target : overRidden.item())
+                   .over_ridden_style(overRidden);
     }
     if (!record.visible) AddInvisibleItem(item);
     return item;

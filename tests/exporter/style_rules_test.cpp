@@ -114,6 +114,24 @@ const StyleInput kInputs[] = {
      "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
      0,
      {kPresentationOfAnOverride}},
+    // An assembly hidden as a whole, by an override of the empty path, has no context for its representation, so
+    // the override styles the item that shows the representation: the map that the root's style names.
+    {"AnOverrideOfTheWholeAssembly",
+     "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a flags=9 | curve c | end a | end root",
+     kAP214,
+     {},
+     "OVER_RIDING_STYLED_ITEM",
+     1,
+     {"OVER_RIDING_STYLED_ITEM('',(" + std::string(kNull) +
+      "),MAPPED_ITEM('',REPRESENTATION_MAP,AXIS2_PLACEMENT_3D),"
+      "STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT),MAPPED_ITEM))"}},
+    {"AnOverrideOfTheWholeAssembly",
+     "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a flags=9 | curve c | end a | end root",
+     kAP242,
+     {},
+     "INVISIBILITY",
+     1,
+     {"INVISIBILITY((OVER_RIDING_STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT),MAPPED_ITEM,STYLED_ITEM)))"}},
     // A styled item has one assignment: of two surface styles, the last wins, as readers took the two assignments.
     {"AnOverrideOfTwoStyles",
      OVERRIDE("ids=s,t"),
