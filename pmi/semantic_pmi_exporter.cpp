@@ -75,7 +75,6 @@ void STEPSemanticPMIExporter::PrepareHolderPMI(const pmi::SemanticExtensionData&
         if (derived && STEPShapeAspectExporter::CanDerive(*derived)) derivationBases.insert(derived->RelatedId());
         if (!aspect || aspect->CountItems() == 0) continue;
         const bool isPlain = IsPlain(*aspect);
-        if (isPlain) shapeAspectByGeometry.emplace(GeometryKeyOf(*aspect), id);
         const auto* feature = dynamic_cast<const pmi::DatumFeature*>(aspect);
         if (!isPlain && !(feature && feature->ComponentIds().IsEmpty())) continue;
         const auto [linked, isFirst] = linkedAspectByGeometry.try_emplace(GeometryKeyOf(*aspect), id);
@@ -247,8 +246,8 @@ STEPSemanticPMIExporter::GeometryKey STEPSemanticPMIExporter::GeometryKeyOf(cons
 }
 
 const UTF8String* STEPSemanticPMIExporter::FindShapeAspectByGeometry(const pmi::ShapeAspect& aspect) const {
-    const auto found = shapeAspectByGeometry.find(GeometryKeyOf(aspect));
-    return found == shapeAspectByGeometry.end() ? nullptr : &found->second;
+    const auto found = linkedAspectByGeometry.find(GeometryKeyOf(aspect));
+    return found == linkedAspectByGeometry.end() ? nullptr : &found->second;
 }
 
 stp_value_format_type_qualifier STEPSemanticPMIExporter::GetValueFormatTypeQualifier(const UTF8String& format) {

@@ -66,9 +66,10 @@ public:
     /// The items of the path's first object; or else of its last one, or of the sub-entity that it names.
     ItemSpan FindItemsForPath(const pmi::PathWithSubEntId& path, bool first) const;
 
-    /// The id of the first plain shape aspect that has the same items as this one.
+    /// The id of the aspect whose usage identifies the same items as this one would: a datum feature of them, or
+    /// else the first plain shape aspect.
     const UTF8String* FindShapeAspectByGeometry(const pmi::ShapeAspect& aspect) const;
-    /// The aspect that a datum target's feature, made for want of a plain shape aspect of its geometry, stands for
+    /// The aspect that a datum target's feature, made for want of an aspect of its geometry, stands for
     /// all targets of that geometry; null on first use.
     stp_shape_aspect& TargetFeatureOfGeometry(const pmi::ShapeAspect& target) {
         return targetFeatures[GeometryKeyOf(target)];
@@ -173,7 +174,6 @@ private:
     /// How many exports of an id have begun and not returned.
     IdTable<int> inProgressIds;
     std::unordered_map<UTF8String, UTF8String> noteItemToGeneralNote;
-    std::map<GeometryKey, UTF8String> shapeAspectByGeometry;
     /// The aspect that a plain shape aspect of the same geometry is written as: a datum feature of that geometry, or
     /// else the first plain one, so that one usage identifies each item in its representation.
     std::map<GeometryKey, UTF8String> linkedAspectByGeometry;

@@ -266,6 +266,19 @@ const DatumRow kRows[] = {
          EXPECT_EQ(DatumRules::Tolerance(file, "flat")[3], feature);
          EXPECT_THAT(Entities(file, "plain"), IsEmpty());
      }},
+    {"ATargetOnTheFaceOfADatumFeature",
+     [](DatumRules& plate) {
+         plate.Put(DatumTarget("target", "1", TargetType::kArea, {plate.Face("bottom")}));
+         plate.Put(Datum("E", "E", "", {"target"}));
+     },
+     {},
+     [](const StepFile& file) {
+         // One usage identifies the face: the target stands on the datum feature of that face.
+         EXPECT_EQ(FormOf(file, "target"), "DATUM_TARGET area");
+         EXPECT_EQ(FeatureOfTarget(file, "target"), "bottom");
+         EXPECT_THAT(DatumsOf(file, WithId(file, "bottom")), ElementsAre("A"));
+         EXPECT_THAT(DatumsOf(file, WithId(file, "target")), ElementsAre("E"));
+     }},
     {"TwoDatumsAOnOneFeature",
      [](DatumRules& plate) {
          plate.Put(Datum("again", "A", "bottom"));
