@@ -29,10 +29,10 @@ void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, stp_representati
     AddItemsIfAbsent(subEntity, ItemList{item});
 }
 
-void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, ItemList found) {
+void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, const ItemList& found) {
     UTF8String id;
     if (targets && Succeeded(subEntity.DataId(id)) && !id.IsEmpty() && targets->ContainSubEntity(id)) {
-        items.try_emplace(std::move(id), std::move(found));
+        items.try_emplace(std::move(id), found);
     }
 }
 
