@@ -443,6 +443,8 @@ private:
     stp_representation FindRepresentationOfItem(stp_representation_item item) const;
     void ResolveDeferredReferences();
     void ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references);
+    /// Once the usages have their representations.
+    void IdentifyEachItemOnce();
 
     IdTable<ItemList> objectItems;
     std::unordered_map<UTF8String, ItemsById> subEntityItems;
