@@ -84,17 +84,26 @@ corvane::Color ToColor(const Quantity_Color& color) {
     return {red, green, blue};
 }
 
-/// Walks down to the faces. The innermost colour wins.
+/// Walks down to the edges. The innermost colour wins, and a hidden shape hides all that it holds.
 void CollectColors(ColoredShape current, const XCAFPrs_IndexedDataMapOfShapeStyle& styles, Colors& colors) {
-    const XCAFPrs_Style* style = styles.Seek(current.shape);
-    if (style != nullptr && style->IsSetColorSurf()) current.color = ToColor(style->GetColorSurf());
-    if (current.shape.ShapeType() == TopAbs_SOLID) colors.solids.push_back(current);
-    if (current.shape.ShapeType() == TopAbs_FACE) {
-        colors.faces.push_back(current);
-        return;
+    if (const XCAFPrs_Style* style = styles.Seek(current.shape); style != nullptr) {
+        if (style->IsSetColorSurf()) {
+            current.color = ToColor(style->GetColorSurf());
+            current.alpha = style->GetColorSurfRGBA().Alpha();
+        }
+        if (style->IsSetColorCurv()) current.curveColor = ToColor(style->GetColorCurv());
+        current.visible = current.visible && style->IsVisible();
+    }
+    switch (current.shape.ShapeType()) {
+        case TopAbs_SOLID: colors.solids.push_back(current); break;
+        case TopAbs_FACE: colors.faces.push_back(current); break;
+        case TopAbs_EDGE: colors.edges.push_back(current); return;
+        default: break;
     }
     for (TopoDS_Iterator child(current.shape); child.More(); child.Next()) {
-        CollectColors({child.Value(), current.color}, styles, colors);
+        ColoredShape inner = current;
+        inner.shape = child.Value();
+        CollectColors(inner, styles, colors);
     }
 }
 
@@ -162,6 +171,22 @@ std::vector<std::string> ReadInstanceNames(const std::filesystem::path& path) {
     return names;
 }
 
+void PrintTo(const ColoredShape& shape, std::ostream* out) {
+    const auto print = [out](const std::optional<corvane::Color>& color) {
+        if (color) {
+            *out << "(" << color->FractionRed() << ", " << color->FractionGreen() << ", " << color->FractionBlue()
+                 << ")";
+        } else {
+            *out << "none";
+        }
+    };
+    *out << "colour ";
+    print(shape.color);
+    *out << ", alpha " << shape.alpha << ", curve colour ";
+    print(shape.curveColor);
+    *out << (shape.visible ? ", visible" : ", hidden");
+}
+
 Colors ReadColors(const std::filesystem::path& path) {
     const Handle(TDocStd_Document) document = ReadDocument(path);
     TDF_LabelSequence roots;
@@ -170,7 +195,7 @@ Colors ReadColors(const std::filesystem::path& path) {
     for (const TDF_Label& root : roots) {
         XCAFPrs_IndexedDataMapOfShapeStyle styles;
         XCAFPrs::CollectStyleSettings(root, TopLoc_Location(), styles);
-        CollectColors({XCAFDoc_ShapeTool::GetShape(root), std::nullopt}, styles, colors);
+        CollectColors({XCAFDoc_ShapeTool::GetShape(root)}, styles, colors);
     }
     return colors;
 }

@@ -4,6 +4,7 @@
 #include <TopoDS_Shape.hxx>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,16 +42,25 @@ Handle(TDocStd_Document) ReadDocument(const std::filesystem::path& path);
 /// The names of the instances that the file's root assemblies place, each assembly's in turn. Fails like ReadShape.
 std::vector<std::string> ReadInstanceNames(const std::filesystem::path& path);
 
-/// A placed solid or face, with the colour that a viewer would give it.
+/// A placed solid, face or edge, with the colour that a viewer would give it.
 struct ColoredShape {
     TopoDS_Shape shape;
+    /// Of the surfaces.
     std::optional<corvane::Color> color;
+    /// Of the surface colour: 1 where it is opaque.
+    double alpha = 1;
+    std::optional<corvane::Color> curveColor;
+    /// False where the shape or anything that holds it is hidden.
+    bool visible = true;
 };
+
+void PrintTo(const ColoredShape& shape, std::ostream* out);
 
 struct Colors {
     std::vector<ColoredShape> solids;
-    /// A face without a colour of its own has that of its body.
+    /// A face or edge without a colour of its own has that of what holds it.
     std::vector<ColoredShape> faces;
+    std::vector<ColoredShape> edges;
 };
 
 /// The surface colours in a STEP file. Fails like ReadShape.
