@@ -2,6 +2,7 @@
 
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "tests/interop/matchers.h"
 #include "tests/interop/occ_reader.h"
 #include "tests/support/export.h"
+#include "tests/support/presentation_rules.h"
 
 namespace interop {
 namespace {
@@ -37,6 +39,8 @@ struct Shown {
 struct PresentationRow {
     const char* name;
     std::function<void(host::Model&)> build;
+    /// What the file holds against the rules (tests/support/presentation_rules.h), each cause once.
+    std::vector<std::string> departures;
     std::vector<Shown> solids;
     std::vector<Shown> edges;
 };
@@ -47,6 +51,9 @@ void PrintTo(const PresentationRow& row, std::ostream* out) {
 
 constexpr Color kTeal{0.1, 0.5, 0.6};
 constexpr Color kOrange{0.9, 0.4, 0.2};
+
+const char* const kNullStyle = "NULL_STYLE in a style assignment";
+const char* const kNoWidth = "a curve style without a positive width";
 
 Position CenterOf(const TopoDS_Shape& shape) {
     GProp_GProps properties;
@@ -123,6 +130,7 @@ const PresentationRow kRows[] = {
          part.Add(host::Box({0, 0, 0}, {2, 2, 2})).visible = false;
          part.Add(host::Box({10, 0, 0}, {12, 2, 2})).styles = {model.AddStyle(kTeal).id};
      },
+     {kNullStyle},
      {{.at = {1, 1, 1}, .visible = false}, {.at = {11, 1, 1}, .color = kTeal}}},
     // Only a rendering with properties holds the transparency. Open CASCADE reads its complement as the alpha.
     {"ATransparentBody",
@@ -131,23 +139,28 @@ const PresentationRow kRows[] = {
          glass.opacity = 0.4;
          model.AddPart(u"Block").Add(host::Box({0, 0, 0}, {2, 2, 2})).styles = {glass.id};
      },
+     {"SURFACE_STYLE_RENDERING_WITH_PROPERTIES in a side style"},
      {{.at = {1, 1, 1}, .color = kTeal, .alpha = 0.4}}},
     {"ACurveWithAColourAndAFontButNoWidth",
      [](host::Model& model) { StyledLine(model, LineStyle(model, kOrange, std::nullopt)); },
+     {kNoWidth},
      {},
      {{.at = {5, 0, 0}, .curveColor = kOrange}}},
     {"ACurveWithAColourAndAWidthOf0",
      [](host::Model& model) { StyledLine(model, LineStyle(model, kOrange, 0)); },
+     {kNoWidth},
      {},
      {{.at = {5, 0, 0}, .curveColor = kOrange}}},
     // The curve style without a colour gives the viewer's own.
     {"ACurveWithAWidthButNoColour",
      [](host::Model& model) { StyledLine(model, LineStyle(model, std::nullopt, 0.5)); },
+     {"a curve style without a colour"},
      {},
      {{.at = {5, 0, 0}}}},
     // Open CASCADE reads no point style, so the curve shows no colour from the marker's.
     {"ACurveWithAMarkerOfAColourButNoSize",
      [](host::Model& model) { StyledLine(model, MarkerStyle(model, kOrange, std::nullopt)); },
+     {"a point style without a positive size"},
      {},
      {{.at = {5, 0, 0}}}},
     // The hidden occurrence's styled map holds the null style, and the invisibility names the override of that map in
@@ -155,17 +168,19 @@ const PresentationRow kRows[] = {
     // occurrences, as the part has them.
     {"AHiddenBesideAShownOccurrence",
      [](host::Model& model) { TwoPlacedBlocks(model).visible = false; },
+     {kNullStyle},
      {{.at = {1, 1, 1}, .color = kTeal}, {.at = {11, 1, 1}, .color = kTeal}}},
     // The root's styled map that the override overrides holds the null style. As above, Open CASCADE reads no such
     // override, and both occurrences keep the part's colour.
     {"AnOverrideOfOneOccurrence",
      [](host::Model& model) { TwoPlacedBlocks(model).styles = {model.AddStyle(kOrange).id}; },
+     {kNullStyle},
      {{.at = {1, 1, 1}, .color = kTeal}, {.at = {11, 1, 1}, .color = kTeal}}},
 };
 
 class InteropPresentation : public testing::TestWithParam<PresentationRow> {};
 
-TEST_P(InteropPresentation, ShowsWhatTheHostGave) {
+TEST_P(InteropPresentation, IsReadInTheFormThatTheFileKeeps) {
     const PresentationRow& row = GetParam();
     host::Model model;
     row.build(model);
@@ -173,6 +188,11 @@ TEST_P(InteropPresentation, ShowsWhatTheHostGave) {
         SCOPED_TRACE(static_cast<int>(protocol));
         const support::Exported out = support::Export(model, support::Options(protocol));
         EXPECT_THAT(out.warnings, testing::IsEmpty());
+        std::vector<std::string> departures;
+        for (const support::RuleFinding& finding : support::PresentationRuleFindings(out.file)) {
+            if (std::ranges::find(departures, finding.cause) == departures.end()) departures.push_back(finding.cause);
+        }
+        EXPECT_THAT(departures, testing::UnorderedElementsAreArray(row.departures));
         const Colors found = ReadColors(out.path);
         EXPECT_EQ(found.solids.size(), row.solids.size());
         ExpectShown(found.solids, row.solids);
