@@ -209,7 +209,8 @@ public:
 
     /// Records the element's annotation occurrences under its id, and deletes it.
     void EndAnnotationCalloutElement(STEPCalloutElementExporter& element);
-    /// Records and places the callout's `draughting_callout`, and deletes it.
+    /// Records and places the callout's `draughting_callout`, and deletes it. One that no component lists is left
+    /// out, and the host is told.
     void EndAnnotationCallout(STEPCalloutExporter& callout);
 
     // Styles
@@ -390,7 +391,7 @@ private:
     /// Whether the callout may be written as one: in its plane, or in a model that may hold it.
     bool CalloutStandsAlone(const IAnnotationCallout& callout) const;
     /// Puts the drawing into the callout's plane, and the plane into the owner's draughting model. Without a plane, the
-    /// drawing goes there itself.
+    /// drawing goes there itself. The callout must have an owner.
     void PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing);
 
     // Styles
@@ -442,6 +443,8 @@ private:
     stp_representation FindRepresentationOfItem(stp_representation_item item) const;
     void ResolveDeferredReferences();
     void ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references);
+    /// Once the usages have their representations.
+    void IdentifyEachItemOnce();
 
     IdTable<ItemList> objectItems;
     std::unordered_map<UTF8String, ItemsById> subEntityItems;

@@ -1,8 +1,12 @@
 #include "exporter/item_index.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <utility>
 
 #include "exporter/exporter.h"
+#include "pmi/constructors.h"
 
 namespace corvane {
 namespace {
@@ -13,6 +17,12 @@ stp_representation FirstRepresentation(ItemSpan items, const Find& find) {
         if (const stp_representation found = find(item)) return found;
     }
     return nullptr;
+}
+
+/// Whether the entity is a shape aspect and no subtype of one. Readers find the geometry of such an aspect through the
+/// aspects that it relates to, which they do not for a datum's feature or target, say.
+bool IsPlainShapeAspect(RoseObject object) {
+    return object.isa(rose::entity::shape_aspect) && object.instance()->layout->kinds.count() == 1;
 }
 
 }  // namespace
@@ -29,10 +39,10 @@ void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, stp_representati
     AddItemsIfAbsent(subEntity, ItemList{item});
 }
 
-void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, ItemList found) {
+void PMITargetMap::AddItemsIfAbsent(const IBaseData& subEntity, const ItemList& found) {
     UTF8String id;
     if (targets && Succeeded(subEntity.DataId(id)) && !id.IsEmpty() && targets->ContainSubEntity(id)) {
-        items.try_emplace(std::move(id), std::move(found));
+        items.try_emplace(std::move(id), found);
     }
 }
 
@@ -112,6 +122,36 @@ void STEPExporter::ResolveDeferredReferences() {
     }
     // A usage needs a representation: failing its candidates, that of its object's holder or of a set that holds it.
     if (!unresolved.empty()) ResolveThroughGeometricSets(unresolved);
+    IdentifyEachItemOnce();
+}
+
+// The schema wants one usage of an item in a representation, but aspects of several components can come to one item:
+// an assembly's aspect of a part's face and the part's own, say. The first aspect keeps its usage, or the first that
+// readers find only through its own one; a plain aspect after it relates to it instead, and readers go on from there
+// to the geometry.
+void STEPExporter::IdentifyEachItemOnce() {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<stp_geometric_item_specific_usage>> usagesByItem;
+    for (const PendingReference& reference : deferredReferences) {
+        const auto usage = As<stp_geometric_item_specific_usage>(reference.entity);
+        // One that found no representation is left out.
+        if (!usage || !usage.used_representation()) continue;
+        const RoseObject item = usage.identified_item().object();
+        usagesByItem[{usage.used_representation().entity_id(), item.entity_id()}].push_back(usage);
+    }
+    for (const auto& [key, usages] : usagesByItem) {
+        if (usages.size() < 2) continue;
+        const auto kept = std::find_if(usages.begin(), usages.end(), [](stp_geometric_item_specific_usage usage) {
+            return !IsPlainShapeAspect(usage.definition());
+        });
+        const stp_geometric_item_specific_usage keeper = kept == usages.end() ? usages.front() : *kept;
+        const auto keeperAspect = As<stp_shape_aspect>(keeper.definition());
+        if (!keeperAspect) continue;
+        for (const stp_geometric_item_specific_usage usage : usages) {
+            if (usage == keeper || !IsPlainShapeAspect(usage.definition())) continue;
+            MakeShapeAspectRelationship("", "", usage.definition(), keeperAspect);
+            design.discard(usage);
+        }
+    }
 }
 
 void STEPExporter::ResolveThroughGeometricSets(const std::vector<const PendingReference*>& references) {

@@ -39,7 +39,7 @@ public:
 
     /// Keeps the item if the sub-entity is a target, and has no item yet.
     void AddItemsIfAbsent(const IBaseData& subEntity, stp_representation_item item);
-    void AddItemsIfAbsent(const IBaseData& subEntity, ItemList items);
+    void AddItemsIfAbsent(const IBaseData& subEntity, const ItemList& items);
 
     ItemsById Release() { return std::move(items); }
 

@@ -71,6 +71,8 @@ void STEPExporter::ExportPresentationRepresentation(UnitTypeEnum lengthUnit) {
 }
 
 void STEPExporter::PlaceStyledItems() {
+    // A stream that ended no root file made none, but what it styled still needs a representation to stand in.
+    if (!presentation && !registry.StyledItems().empty()) ExportPresentationRepresentation(rootLengthUnit);
     if (presentation) presentation.items().append(registry.StyledItems());
 }
 

@@ -170,6 +170,7 @@ std::vector<stp_curve> STEPCurveExporter::ExportPieces() const {
     const std::vector<curves::Composite> runs = SplitAtBreaks(*composite);
     if (!std::all_of(runs.begin(), runs.end(), IsBoundable)) return {};
     std::vector<stp_curve> pieces;
+    pieces.reserve(runs.size());
     for (const curves::Composite& run : runs) pieces.push_back(ExportCompositeCurve(run));
     return pieces;
 }

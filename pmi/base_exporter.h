@@ -85,7 +85,7 @@ private:
     stp_value_qualifier CreateValueQualifier(const pmi::Measure& measure, const pmi::PMIBase& object) const;
     /// A qualified item when there are qualifiers.
     stp_measure_representation_item CreateMeasureItem(const pmi::Measure& measure, rose::Text name,
-                                                      std::vector<stp_value_qualifier> qualifiers) const;
+                                                      const std::vector<stp_value_qualifier>& qualifiers) const;
     /// The measure item of a dimension's value, qualified by the measure's format too.
     stp_measure_representation_item CreateValueItem(const pmi::Measure& measure, rose::Text name,
                                                     const pmi::PMIBase& dimension,

@@ -38,16 +38,21 @@ void STEPExporter::RecordItemsIfAny(const UTF8String& objectId, ItemList items) 
     if (!items.empty()) RecordItems(objectId, std::move(items));
 }
 
+// A callout that no component lists is placed nowhere, so nothing of it is made: its plane and occurrences are
+// styled items, which the sweep of unused items keeps, and a layer or group that lists its objects would hold them.
 void STEPExporter::ExportCalloutCurve(STEPCalloutElementExporter& element, const ICurve& curve) {
-    if (!objectItems.Contains(curve.Id())) RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
+    if (!FindCalloutOwner(element.CalloutId()) || objectItems.Contains(curve.Id())) return;
+    RecordItemsIfAny(curve.Id(), element.ExportCurve(curve));
 }
 
 void STEPExporter::ExportCalloutPolygonMesh(STEPCalloutElementExporter& element, const IPolygonMesh& mesh) {
-    if (!objectItems.Contains(mesh.Id())) RecordItemsIfAny(mesh.Id(), element.ExportMesh(mesh));
+    if (!FindCalloutOwner(element.CalloutId()) || objectItems.Contains(mesh.Id())) return;
+    RecordItemsIfAny(mesh.Id(), element.ExportMesh(mesh));
 }
 
 void STEPExporter::ExportCalloutWorkPlane(const IAnnotationCallout& callout, const IWorkPlane& workPlane) {
-    if (objectItems.Contains(workPlane.Id())) return;
+    // A callout of a component that shares the plane makes it when it comes.
+    if (!FindCalloutOwner(callout.Id()) || objectItems.Contains(workPlane.Id())) return;
     // The callout is then drawn straight into its model, as one without a plane.
     if (!STEPCalloutExporter::HasProperFrame(workPlane)) {
         ReportError("Annotation callout (" + callout.Id().Str() + ") has a work plane (" + workPlane.Id().Str() +
@@ -58,7 +63,7 @@ void STEPExporter::ExportCalloutWorkPlane(const IAnnotationCallout& callout, con
 }
 
 void STEPExporter::EndAnnotationCalloutElement(STEPCalloutElementExporter& element) {
-    if (!objectItems.Contains(element.Id())) {
+    if (FindCalloutOwner(element.CalloutId()) && !objectItems.Contains(element.Id())) {
         // Where a callout can't stand, its elements stand in the model, which holds only what the schema knows as
         // styled items: a tessellated occurrence, which AP214 lacks, is not one, so the element is drawn by curves.
         const auto* callout = dynamic_cast<const STEPCalloutExporter*>(FindContainer(element.CalloutId()));
@@ -86,9 +91,7 @@ bool STEPExporter::CalloutStandsAlone(const IAnnotationCallout& callout) const {
 }
 
 void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const CalloutDrawing& drawing) {
-    // Without a component to show it, the callout joins no plane either, which may lie in another one's model.
     STEPProductShapeData* owner = FindCalloutOwner(callout.Id());
-    if (!owner) return;
     std::vector<stp_representation_item> items;
     if (drawing.callout) items.emplace_back(drawing.callout);
     items.insert(items.end(), drawing.beside.begin(), drawing.beside.end());
@@ -100,7 +103,9 @@ void STEPExporter::PlaceCallout(const IAnnotationCallout& callout, const Callout
 }
 
 void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
-    if (!objectItems.Contains(callout.Id())) {
+    if (!FindCalloutOwner(callout.Id())) {
+        ReportError("Annotation callout (" + callout.Id().Str() + ") belongs to no component; it was left out");
+    } else if (!objectItems.Contains(callout.Id())) {
         const CalloutDrawing drawing =
             callout.MakeDrawing(apExporter->CalloutHoldsFillAreas(), CalloutStandsAlone(callout));
         if (drawing.leftOutCallout) {

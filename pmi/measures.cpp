@@ -121,7 +121,7 @@ stp_value_qualifier STEPPMIBaseExporter::CreateValueQualifier(const pmi::Measure
 }
 
 stp_measure_representation_item STEPPMIBaseExporter::CreateMeasureItem(
-    const pmi::Measure& measure, rose::Text name, std::vector<stp_value_qualifier> qualifiers) const {
+    const pmi::Measure& measure, rose::Text name, const std::vector<stp_value_qualifier>& qualifiers) const {
     using Item = stp_measure_representation_item;
     const Item item =
         qualifiers.empty()
@@ -137,7 +137,7 @@ stp_measure_representation_item STEPPMIBaseExporter::CreateValueItem(
     const pmi::Measure& measure, rose::Text name, const pmi::PMIBase& dimension,
     std::vector<stp_value_qualifier> qualifiers) const {
     if (const stp_value_qualifier format = CreateValueQualifier(measure, dimension)) qualifiers.push_back(format);
-    return CreateMeasureItem(measure, name, std::move(qualifiers));
+    return CreateMeasureItem(measure, name, qualifiers);
 }
 
 stp_measure_with_unit STEPPMIBaseExporter::CreateQualifiedMeasure(const pmi::Measure& measure,

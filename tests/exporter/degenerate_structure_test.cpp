@@ -121,6 +121,15 @@ const DegenerateInput kInputs[] = {
      {"File (f) has a time stamp that is no moment of the calendar; it was left out"},
      "DATE_AND_TIME",
      {}},
+    // A stream that ends no file still styles what it streamed, in a presentation of its own.
+    {"AStyledPartWithoutAFile",
+     "begin flags=3 | style s flags=1 nums=1,0,0 | part p path=s ids=b flags=1 | body b ids=s | end p",
+     {},
+     "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
+     {"MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT),"
+      "MANIFOLD_SOLID_BREP)),(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT(("
+      "UNCERTAINTY_MEASURE_WITH_UNIT))GLOBAL_UNIT_ASSIGNED_CONTEXT((LENGTH_UNIT+NAMED_UNIT+SI_UNIT,"
+      "NAMED_UNIT+PLANE_ANGLE_UNIT+SI_UNIT,NAMED_UNIT+SI_UNIT+SOLID_ANGLE_UNIT))REPRESENTATION_CONTEXT('','3D')))"}},
 };
 
 #undef PART_WITH

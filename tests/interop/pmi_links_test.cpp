@@ -122,5 +122,41 @@ TEST(InteropPMILinks, EachObjectOfACalloutFindsItsPresentation) {
     EXPECT_EQ(CalloutName(OfType(read.tolerances, XCAFDimTolObjects_GeomToleranceType_Cylindricity)), "Frame");
 }
 
+// An assembly's aspect of a part's face, reached through the instances that place the part, comes to the face that
+// the part's own aspect identifies: one usage identifies it, and the assembly's aspect relates to the part's.
+TEST(InteropPMILinks, AnAssemblysAspectOfAPartsFaceFindsItThroughThePartsAspect) {
+    constexpr Position kTopFace{4, 2.5, 10};
+    for (const bool partHasDatumFeature : {false, true}) {
+        host::Model model;
+        host::Part& block = model.AddPart(u"Block");
+        host::Body& body = block.Add(host::Box({0, 0, 0}, {8, 5, 10}));
+        if (partHasDatumFeature) {
+            host::AddPMI(block, pmi::DatumFeature("top", {host::Target(body, "top")}));
+            host::AddPMI(block, pmi::Datum("A", "A", "top"));
+        } else {
+            host::AddPMI(block, pmi::ShapeAspect("top", {host::Target(body, "top")}));
+        }
+        host::AddPMI(block, pmi::FlatnessTolerance("flat", "top", pmi::Measure(0.05, kMillimetre)));
+        host::Assembly& sub = model.AddAssembly(u"Sub");
+        host::Assembly& root = model.AddAssembly(u"Root");
+        const corvane::UTF8String inner = sub.Place(block).id;
+        const corvane::UTF8String outer = root.Place(sub).id;
+        host::AddPMI(root, pmi::ShapeAspect("placed top", {host::Target(body, "top", {outer, inner})}));
+        host::AddPMI(root, pmi::StraightnessTolerance("straight", "placed top", pmi::Measure(0.1, kMillimetre)));
+        const support::Exported out = support::Export(model, support::Ap242WithPMI());
+        const Instance usage = out.file.One("GEOMETRIC_ITEM_SPECIFIC_USAGE");
+        EXPECT_EQ(out.file.OneUser(usage[2], "ID_ATTRIBUTE")[0].Text(), "top");
+        const Instance placed = out.file.Named("ID_ATTRIBUTE", "placed top")[1];
+        EXPECT_EQ(out.file.OneUser(placed, "SHAPE_ASPECT_RELATIONSHIP")[3], usage[2]);
+
+        const std::vector<Tolerance> tolerances = ReadSemanticPMI(out.path).tolerances;
+        ASSERT_EQ(tolerances.size(), 2U) << partHasDatumFeature;
+        EXPECT_THAT(OfType(tolerances, XCAFDimTolObjects_GeomToleranceType_Flatness).shapes, IsTheFaceAround(kTopFace));
+        EXPECT_THAT(OfType(tolerances, XCAFDimTolObjects_GeomToleranceType_Straightness).shapes,
+                    IsTheFaceAround(kTopFace))
+            << partHasDatumFeature;
+    }
+}
+
 }  // namespace
 }  // namespace interop

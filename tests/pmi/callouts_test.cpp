@@ -253,7 +253,13 @@ TEST_F(CalloutOrder, ACalloutAfterTheEndOfItsOwnerIsPlacedOnce) {
     };
     const StepFile file = ExportByHand(model, calls, Ap242WithPMI()).file;
     EXPECT_EQ(Drawing(file), "GEOMETRIC_CURVE_SET(POLYLINE)");
-    EXPECT_THAT(file.One("DRAUGHTING_MODEL")[1].Items(), Contains(file.One("DRAUGHTING_CALLOUT")));
+    const Value draughting = file.One("DRAUGHTING_MODEL");
+    EXPECT_THAT(draughting[1].Items(), Contains(file.One("DRAUGHTING_CALLOUT")));
+    // No file was streamed, yet the style of the part's shape in the draughting model stands in a presentation.
+    const Value mapped = draughting[1][0];
+    ASSERT_EQ(mapped.Type(), "MAPPED_ITEM");
+    EXPECT_THAT(file.One("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION")[1].Items(),
+                ElementsAre(file.OneUser(mapped, "STYLED_ITEM")));
 }
 
 TEST_F(CalloutOrder, ACalloutWithoutAnOwnerIsPlacedNowhere) {
@@ -266,10 +272,11 @@ TEST_F(CalloutOrder, ACalloutWithoutAnOwnerIsPlacedNowhere) {
         stream.End(element.id);
         stream.End(callout.id);
     };
-    const StepFile file = ExportByHand(model, calls).file;
-    // Nothing holds the callout, so it is not written.
-    EXPECT_EQ(file.Count("DRAUGHTING_CALLOUT"), 0U);
-    EXPECT_TRUE(file.One("ANNOTATION_PLANE")[3].IsUnset());
+    const Exported out = ExportByHand(model, calls);
+    EXPECT_THAT(out.warnings,
+                ElementsAre("Annotation callout (" + callout.id.Str() + ") belongs to no component; it was left out"));
+    // Nothing holds the callout, so neither it nor its plane, occurrences, curves or styles are written.
+    EXPECT_THAT(out.file.All(), IsEmpty());
 }
 
 TEST_F(CalloutOrder, AnElementOutsideItsCalloutDrawsNothing) {

@@ -103,7 +103,12 @@ TEST(GeometryLinks, ARootAssemblyPointsIntoAPart) {
         const auto productOf = [&](const std::string& id) { return WithId(file, id)[2][2][0].Text(); };
         EXPECT_EQ(ItemOf(file, "by instances")[2].Type(), "PLANE");
         EXPECT_EQ(ItemOf(file, "side")[2].Type(), "CYLINDRICAL_SURFACE");
-        EXPECT_EQ(ItemOf(file, "curve by instances"), ItemOf(file, "curve"));
+        // One usage identifies the segment that both curve aspects come to; the later aspect relates to the first.
+        EXPECT_THAT(ItemOf(file, "curve by instances").Expand(), testing::HasSubstr("(2.,2.,0.)"));
+        EXPECT_THAT(file.Users(WithId(file, "curve"), "GEOMETRIC_ITEM_SPECIFIC_USAGE"), IsEmpty());
+        const Value sameSegment = file.OneUser(WithId(file, "curve"), "SHAPE_ASPECT_RELATIONSHIP");
+        EXPECT_EQ(sameSegment[2], WithId(file, "curve"));
+        EXPECT_EQ(sameSegment[3], WithId(file, "curve by instances"));
         EXPECT_EQ(productOf("side"), "Pin");
         EXPECT_EQ(productOf("placed side"), "Top");
         EXPECT_EQ(WithId(file, "placed side")[5], WithId(file, "side"));
