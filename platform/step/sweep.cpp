@@ -9,8 +9,7 @@ namespace rose {
 namespace {
 
 bool IsSwept(RoseObject object) {
-    return (object.isa(entity::representation_item) || object.isa(entity::founded_item)) &&
-           !object.isa(entity::styled_item);
+    return object.isa(entity::representation_item) || object.isa(entity::founded_item);
 }
 
 /// Whether the instance says something of the items that it names, without using them: a layer, a group, an id or a
