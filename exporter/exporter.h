@@ -212,6 +212,8 @@ public:
     /// Records and places the callout's `draughting_callout`, and deletes it. One that no component lists is left
     /// out, and the host is told.
     void EndAnnotationCallout(STEPCalloutExporter& callout);
+    /// Tells the host of each callout that the stream never ended: nothing places it, nor its plane or elements.
+    void ReportCalloutsNotEnded() const;
 
     // Styles
 
@@ -249,6 +251,8 @@ private:
 
     void Initialize();
     void CompleteDesign();
+    /// Tells the host of each object whose items the file leaves out, since no representation came to hold them.
+    void ReportObjectsLeftOut() const;
     bool WriteFile();
 
     UTF16String path;
@@ -435,6 +439,8 @@ private:
 
     /// Answers what is recorded under the id afterwards.
     ItemSpan RecordItems(const UTF8String& objectId, ItemList items);
+    /// The same for a leaf that a component is to place, which the host is told of if none does.
+    ItemSpan RecordLeafItems(const UTF8String& objectId, ItemList items, const char* kind);
     /// Replaces the object's earlier map.
     void SetPMITargetMap(const UTF8String& objectId, ItemsById items);
     STEPProductShapeData* RegisterProductData(std::unique_ptr<STEPProductShapeData> data);
@@ -447,6 +453,8 @@ private:
     void IdentifyEachItemOnce();
 
     IdTable<ItemList> objectItems;
+    /// The leaves among them: the place of each one's entry, and what it is to the host ("Curve").
+    std::vector<std::pair<std::size_t, const char*>> recordedLeaves;
     std::unordered_map<UTF8String, ItemsById> subEntityItems;
     std::unordered_map<stp_representation_item, stp_shape_representation> itemRepresentation;
     /// Of the products that hold an item, the one whose id sorts first.

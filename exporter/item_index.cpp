@@ -60,6 +60,13 @@ ItemSpan STEPExporter::RecordItems(const UTF8String& objectId, ItemList items) {
     return *objectItems.TryEmplace(objectId, std::move(items)).first;
 }
 
+ItemSpan STEPExporter::RecordLeafItems(const UTF8String& objectId, ItemList items, const char* kind) {
+    const std::size_t entry = objectItems.Size();
+    const ItemSpan recorded = RecordItems(objectId, std::move(items));
+    if (objectItems.Size() > entry) recordedLeaves.emplace_back(entry, kind);
+    return recorded;
+}
+
 void STEPExporter::SetPMITargetMap(const UTF8String& objectId, ItemsById items) {
     subEntityItems.insert_or_assign(objectId, std::move(items));
 }

@@ -35,7 +35,7 @@ void STEPExporter::ExportBrep(const IBrep& brep) {
     if (!BeginLeaf(brep)) return;
     STEPBrepExporter body(*this, brep);
     if (body.Export()) {
-        StyleBodyItems(brep, RecordItems(brep.Id(), body.ExportedItems()));
+        StyleBodyItems(brep, RecordLeafItems(brep.Id(), body.ExportedItems(), "B-rep body"));
         if (AddSemanticPMIHolder(brep)) SetPMITargetMap(brep.Id(), body.HandOverSubEntityMap());
     }
     // Reported to the host, not only asserted: a body written in part would otherwise pass for whole.
@@ -62,20 +62,22 @@ void STEPExporter::ExportCurve(const ICurve& curve) {
     if (!whole) {
         ReportError("Curve (" + curve.Id().Str() + ") could not be exported" + (items.empty() ? "" : " completely"));
     }
-    if (!items.empty()) StyleItems(RecordItems(curve.Id(), std::move(items)), curve.Styles(), IsObjectVisible(curve));
+    if (!items.empty())
+        StyleItems(RecordLeafItems(curve.Id(), std::move(items), "Curve"), curve.Styles(), IsObjectVisible(curve));
 }
 
 void STEPExporter::ExportPoint(const IPoint& point) {
     if (!BeginLeaf(point)) return;
     const stp_cartesian_point item = MakeCartesianPoint({point.X(), point.Y(), point.Z()}, "");
-    StyleItems(RecordItems(point.Id(), {item}), {}, IsObjectVisible(point));
+    StyleItems(RecordLeafItems(point.Id(), {item}, "Point"), {}, IsObjectVisible(point));
 }
 
 void STEPExporter::ExportPointCloud(const IPointCloud& cloud) {
     if (!BeginLeaf(cloud)) return;
     ItemList items;
     for (std::size_t i = 0; i < cloud.CountPoints(); ++i) items.emplace_back(MakeCartesianPoint(cloud.PointAt(i), ""));
-    if (!items.empty()) StyleItems(RecordItems(cloud.Id(), std::move(items)), {}, IsObjectVisible(cloud));
+    if (!items.empty())
+        StyleItems(RecordLeafItems(cloud.Id(), std::move(items), "Point cloud"), {}, IsObjectVisible(cloud));
 }
 
 void STEPExporter::ExportCoordSys(const ICoordSys& system) {
@@ -87,7 +89,8 @@ void STEPExporter::ExportCoordSys(const ICoordSys& system) {
         return;
     }
     const stp_axis2_placement_3d placement = MakeAxis2Placement3d(system.Origin(), z, x);
-    StyleItems(RecordItems(system.Id(), {placement}), system.Styles(), system.IsVisible(), system.Name().ToUTF8());
+    StyleItems(RecordLeafItems(system.Id(), {placement}, "Coordinate system"), system.Styles(), system.IsVisible(),
+               system.Name().ToUTF8());
 }
 
 void STEPExporter::StyleItems(ItemSpan items, const IdSet& styleIds, bool visible, rose::Text name) {

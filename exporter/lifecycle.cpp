@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "consumer/container_snapshots.h"
 #include "corvane/events.h"
@@ -59,6 +63,19 @@ void STEPExporter::CompleteDesign() {
     ResolveDeferredReferences();
     // Last, when nothing more can come to refer to them.
     rose_discard_unused_items(design);
+    ReportCalloutsNotEnded();
+    ReportObjectsLeftOut();
+}
+
+void STEPExporter::ReportObjectsLeftOut() const {
+    std::vector<bool> left(design.size() + 1);
+    for (const std::uint32_t number : design.discards()) left[number] = true;
+    const auto isLeft = [&](stp_representation_item item) { return static_cast<bool>(left[item.entity_id()]); };
+    for (const auto& [entry, kind] : recordedLeaves) {
+        const auto& [id, items] = *(objectItems.begin() + static_cast<std::ptrdiff_t>(entry));
+        if (!items.empty() && std::all_of(items.begin(), items.end(), isLeft))
+            ReportError(std::string(kind) + " (" + id.Str() + ") is placed in no component; it was left out");
+    }
 }
 
 bool STEPExporter::WriteFile() {

@@ -111,7 +111,7 @@ private:
 void STEPExporter::ExportPolygonMesh(const IPolygonMesh& mesh) {
     if (!IsAP242() || objectItems.Contains(mesh.Id())) return;
     if (const stp_tessellated_solid solid = ExportTessellatedSolid(mesh)) {
-        StyleItems(RecordItems(mesh.Id(), {solid}), mesh.Styles(), mesh.IsVisible());
+        StyleItems(RecordLeafItems(mesh.Id(), {solid}, "Polygon mesh"), mesh.Styles(), mesh.IsVisible());
     }
 }
 

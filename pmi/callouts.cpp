@@ -124,4 +124,11 @@ void STEPExporter::EndAnnotationCallout(STEPCalloutExporter& callout) {
     RemovePendingFor(&callout);
 }
 
+void STEPExporter::ReportCalloutsNotEnded() const {
+    for (const auto& container : openContainers) {
+        if (const auto* callout = dynamic_cast<const STEPCalloutExporter*>(container.get()))
+            ReportError("Annotation callout (" + callout->Id().Str() + ") was not ended; it was left out");
+    }
+}
+
 }  // namespace corvane

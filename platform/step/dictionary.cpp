@@ -223,14 +223,56 @@ void VisitReferences(const std::byte* bytes, ReferenceVisitor visit, void* conte
     Refers<T>::Visit(*reinterpret_cast<const typename Field<T>::Stored*>(bytes), visit, context);
 }
 
+/// How references of a value of type T are taken out, where each can go alone.
+template <class T>
+struct Drops {
+    static constexpr bool kAny = false;
+};
+
+template <Reference T>
+struct Drops<T> {
+    static constexpr bool kAny = true;
+    static bool Drop(Instance*& stored, ReferenceFilter drop, void* context) {
+        if (!stored || !drop(context, stored)) return false;
+        stored = nullptr;
+        return true;
+    }
+};
+
+template <Reference T>
+struct DropsMembers {
+    static constexpr bool kAny = true;
+    static bool Drop(AggregateStorage<T>& aggregate, ReferenceFilter drop, void* context) {
+        if (aggregate.size == 0) return false;
+        Instance** const end = aggregate.members + aggregate.size;
+        Instance** const kept =
+            std::remove_if(aggregate.members, end, [&](Instance* member) { return drop(context, member); });
+        aggregate.size = static_cast<std::uint32_t>(kept - aggregate.members);
+        return aggregate.size == 0;
+    }
+};
+
+template <Reference T>
+struct Drops<List<T>> : DropsMembers<T> {};
+
+template <Reference T>
+struct Drops<Set<T>> : DropsMembers<T> {};
+
+template <class T>
+bool DropStoredReferences(std::byte* bytes, ReferenceFilter drop, void* context) {
+    return Drops<T>::Drop(*reinterpret_cast<typename Field<T>::Stored*>(bytes), drop, context);
+}
+
 template <class T, bool kOptional>
 constexpr AttributeInfo Describe() {
     using Stored = typename Field<T>::Stored;
     static_assert(std::is_trivially_copyable_v<Stored> && alignof(Stored) <= Arena::kAlignment);
     decltype(AttributeInfo::references) references = nullptr;
     if constexpr (Refers<T>::kAny) references = VisitReferences<T>;
+    decltype(AttributeInfo::dropReferences) dropReferences = nullptr;
+    if constexpr (Drops<T>::kAny) dropReferences = DropStoredReferences<T>;
     // NOLINTNEXTLINE(bugprone-sizeof-expression)
-    return {sizeof(Stored), alignof(Stored), WriteAttribute<T, kOptional>, references};
+    return {sizeof(Stored), alignof(Stored), WriteAttribute<T, kOptional>, references, dropReferences, kOptional};
 }
 
 constexpr std::array<AttributeInfo, kSlotCount> kAttributes{

@@ -75,6 +75,8 @@ const char* const kBlue =
     "PRESENTATION_STYLE_ASSIGNMENT((SURFACE_STYLE_USAGE(.BOTH.,SURFACE_SIDE_STYLE('',(SURFACE_STYLE_FILL_AREA("
     "FILL_AREA_STYLE('t',(FILL_AREA_STYLE_COLOUR('t',COLOUR_RGB('t',0.,0.,1.))))))))))";
 const char* const kLineWidthLeftOut = "Style (s) has a line width that is not finite; it was left out";
+// The assembly lists no child, so its curve lies in none.
+const char* const kCurveUnlisted = "Curve (c) is placed in no component; it was left out";
 
 const StyleInput kInputs[] = {
     // Nothing wears the style, so neither its assignment nor what that holds is written.
@@ -119,7 +121,7 @@ const StyleInput kInputs[] = {
     {"AnOverrideOfTheWholeAssembly",
      "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a flags=9 | curve c | end a | end root",
      kAP214,
-     {},
+     {kCurveUnlisted},
      "OVER_RIDING_STYLED_ITEM",
      1,
      {"OVER_RIDING_STYLED_ITEM('',(" + std::string(kNull) +
@@ -128,7 +130,7 @@ const StyleInput kInputs[] = {
     {"AnOverrideOfTheWholeAssembly",
      "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a flags=9 | curve c | end a | end root",
      kAP242,
-     {},
+     {kCurveUnlisted},
      "INVISIBILITY",
      1,
      {"INVISIBILITY((OVER_RIDING_STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT),MAPPED_ITEM,STYLED_ITEM)))"}},

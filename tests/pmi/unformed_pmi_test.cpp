@@ -115,7 +115,11 @@ TEST_P(UnformedPMI, IsLeftOutWithAWarning) {
     row.add(*this);
     const Exported out = Write();
 
-    EXPECT_THAT(out.warnings, ElementsAreArray(row.warnings));
+    std::vector<std::string> warnings = row.warnings;
+    if (row.stream == Stream::kBodyUnlisted) {
+        warnings.push_back("B-rep body (" + body.id.Str() + ") is placed in no component; it was left out");
+    }
+    EXPECT_THAT(out.warnings, ElementsAreArray(warnings));
     EXPECT_EQ(CountOf(out.file, row.absent), 0U) << row.absent.type;
     EXPECT_GT(CountOf(out.file, row.kept), 0U) << row.kept.type;
 }

@@ -57,7 +57,9 @@ TEST_F(Sweep, KeepsWhatAStyledItemOrAnEntityThatIsNoItemUsesButNotWhatALeftOutOn
     const auto worn = Create<stp_presentation_style_assignment>().styles(
         {stp_presentation_style_select(Create<stp_curve_style>().name("worn").curve_colour(colour)),
          stp_null_style::null});
-    Create<stp_styled_item>().name("styled").styles({worn}).item(Create<stp_circle>().name("styled circle"));
+    const auto styled =
+        Create<stp_styled_item>().name("styled").styles({worn}).item(Create<stp_circle>().name("styled circle"));
+    Create<stp_representation>().name("shown").items({styled}).context_of_items(Create<stp_representation_context>());
     Create<stp_presentation_style_assignment>().styles({Create<stp_curve_style>().name("unworn")});
     Create<stp_item_defined_transformation>()
         .name("transformation")
@@ -67,8 +69,43 @@ TEST_F(Sweep, KeepsWhatAStyledItemOrAnEntityThatIsNoItemUsesButNotWhatALeftOutOn
     design.discard(dropped);
 
     EXPECT_EQ(rose_discard_unused_items(design), 3U);
-    EXPECT_THAT(NamesIn(Write()),
-                testing::ElementsAre("colour", "worn", "styled", "styled circle", "transformation", "from", "to"));
+    EXPECT_THAT(NamesIn(Write()), testing::ElementsAre("colour", "worn", "styled", "styled circle", "shown",
+                                                       "transformation", "from", "to"));
+}
+
+TEST_F(Sweep, LeavesOutAStyledItemThatNoRepresentationHoldsWithWhatItStyles) {
+    const auto style = Create<stp_presentation_style_assignment>().styles({stp_null_style::null});
+    Create<stp_styled_item>().name("styled").styles({style}).item(Create<stp_circle>().name("circle"));
+    EXPECT_EQ(rose_discard_unused_items(design), 3U);
+    EXPECT_THAT(NamesIn(Write()), testing::IsEmpty());
+}
+
+// A layer, a group, an id or a visibility names items but uses none: it keeps what a representation holds, loses
+// what it alone names, and goes when it must name something and has nothing left.
+TEST_F(Sweep, LetsNoLayerGroupIdOrVisibilityKeepAnItemAndTakesTheReferencesOutWithTheItems) {
+    const auto context = Create<stp_representation_context>();
+    const stp_cartesian_point held = Point("held");
+    Create<stp_representation>().name("holder").items({held}).context_of_items(context);
+    const stp_cartesian_point loose = Point("loose");
+    const auto mixed =
+        Create<stp_presentation_layer_assignment>().name("mixed").description("").assigned_items({loose, held});
+    const auto lost =
+        Create<stp_presentation_layer_assignment>().name("lost").description("").assigned_items({Point("alone")});
+    Create<stp_applied_group_assignment>().assigned_group(Create<stp_group>().name("group")).items({Point("grouped")});
+    Create<stp_id_attribute>().attribute_value("id").identified_item(As<stp_id_attribute_select>(
+        Create<stp_advanced_face>().name("face").face_geometry(Create<stp_plane>().name("plane"))));
+    // The invisibility loses the layer that went, and goes with the last one.
+    Create<stp_invisibility>().invisible_items({mixed, lost});
+    Create<stp_invisibility>().invisible_items({lost});
+
+    // loose, alone, lost, grouped, the group assignment, face, plane, the id attribute and the second invisibility
+    EXPECT_EQ(rose_discard_unused_items(design), 9U);
+    EXPECT_THAT(NamesIn(Write()), testing::ElementsAre("held", "holder", "mixed", "group"));
+    const support::StepFile file = Read();
+    EXPECT_EQ(file.One("PRESENTATION_LAYER_ASSIGNMENT").Expand(1),
+              "PRESENTATION_LAYER_ASSIGNMENT('mixed','',(CARTESIAN_POINT('held',(0.,0.,0.))))");
+    EXPECT_EQ(file.One("INVISIBILITY").Expand(1),
+              "INVISIBILITY((PRESENTATION_LAYER_ASSIGNMENT('mixed','',(CARTESIAN_POINT))))");
 }
 
 TEST_F(Sweep, FollowsReferencesInSelectsOfValuesAndInNestedAggregates) {
