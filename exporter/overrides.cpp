@@ -22,7 +22,16 @@ void STEPExporter::ExportAssemblyOverrides(const IAssembly& assembly) {
         assembly.OverridingVisibility(i, path, visible);
         AddPathVisibilityOverride(id, path, visible, records);
     }
-    for (const auto& [path, record] : records) ExportPathOverride(record);
+    for (const auto& [path, record] : records) {
+        // Without a path, only the map that shows the root can carry the override: a nested assembly's whole is
+        // shown by no item of its own, and the map would give its style to all that the root holds.
+        if (path.IsEmpty() && !assembly.IsRoot()) {
+            ReportError("Assembly (" + id.Str() + ") overrides itself as a whole, which only the root can; " +
+                        "it was left out");
+            continue;
+        }
+        ExportPathOverride(record);
+    }
 }
 
 void STEPExporter::AddInstanceOverride(const UTF8String& assemblyId, const UTF8String& instanceId,

@@ -134,6 +134,16 @@ const StyleInput kInputs[] = {
      "INVISIBILITY",
      1,
      {"INVISIBILITY((OVER_RIDING_STYLED_ITEM('',(PRESENTATION_STYLE_ASSIGNMENT),MAPPED_ITEM,STYLED_ITEM)))"}},
+    // A nested assembly hidden as a whole is shown by no map of its own, and the root's would hide all that the root
+    // holds.
+    {"AnOverrideOfANestedAssemblyAsAWhole",
+     "begin flags=3 | file root ids=a kind=15 flags=1 | assembly a ids=i flags=1 | assembly s ids=j flags=8 | "
+     "part p ids=b | body b | end p | instance j ref=p | end s | instance i ref=s | end a | end root",
+     kAP242,
+     {"Assembly (s) overrides itself as a whole, which only the root can; it was left out"},
+     "OVER_RIDING_STYLED_ITEM",
+     0,
+     {}},
     // A styled item has one assignment: of two surface styles, the last wins, as readers took the two assignments.
     {"AnOverrideOfTwoStyles",
      OVERRIDE("ids=s,t"),
