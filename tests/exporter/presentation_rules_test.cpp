@@ -12,6 +12,7 @@
 #include "tests/support/output.h"
 #include "tests/support/presentation_rules.h"
 #include "tests/support/stream_script.h"
+#include "tests/support/styles.h"
 
 namespace {
 
@@ -37,23 +38,6 @@ void PrintTo(const PresentationInput& input, std::ostream* out) {
 
 constexpr Color kTeal{0.1, 0.5, 0.6};
 constexpr Color kOrange{0.9, 0.4, 0.2};
-
-host::Style& LineStyle(host::Model& model, std::optional<Color> color, std::optional<corvane::LineFontEnum> font,
-                       std::optional<double> width) {
-    host::Style& style = model.Add(host::Style());
-    style.color = color;
-    style.lineFont = font;
-    style.lineWidth = width;
-    return style;
-}
-
-host::Style& MarkerStyle(host::Model& model, std::optional<Color> color, std::optional<double> size) {
-    host::Style& style = model.Add(host::Style());
-    style.color = color;
-    style.marker = corvane::MarkerEnum::kCircle;
-    style.markerSize = size;
-    return style;
-}
 
 host::Curve& AddLine(host::Part& part) {
     return part.Add(u"Edge", host::Curve{host::StraightData::Between({0, 0, 0}, {10, 0, 0})});

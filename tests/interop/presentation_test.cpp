@@ -14,12 +14,15 @@
 #include "tests/interop/occ_reader.h"
 #include "tests/support/export.h"
 #include "tests/support/presentation_rules.h"
+#include "tests/support/styles.h"
 
 namespace interop {
 namespace {
 
 using corvane::Color;
 using corvane::Position;
+using support::LineStyle;
+using support::MarkerStyle;
 using testing::DoubleNear;
 using testing::Eq;
 using testing::Field;
@@ -91,22 +94,6 @@ void ExpectShown(const std::vector<ColoredShape>& found, const std::vector<Shown
     }
 }
 
-host::Style& LineStyle(host::Model& model, std::optional<Color> color, std::optional<double> width) {
-    host::Style& style = model.Add(host::Style());
-    style.color = color;
-    style.lineFont = corvane::LineFontEnum::kDashed;
-    style.lineWidth = width;
-    return style;
-}
-
-host::Style& MarkerStyle(host::Model& model, std::optional<Color> color, std::optional<double> size) {
-    host::Style& style = model.Add(host::Style());
-    style.color = color;
-    style.marker = corvane::MarkerEnum::kCircle;
-    style.markerSize = size;
-    return style;
-}
-
 /// A line from the origin to (10, 0, 0) that wears the style.
 void StyledLine(host::Model& model, const host::Style& style) {
     model.AddPart(u"Wire").Add(u"Edge", host::Curve{host::StraightData::Between({0, 0, 0}, {10, 0, 0})}).styles = {
@@ -142,18 +129,20 @@ const PresentationRow kRows[] = {
      {"SURFACE_STYLE_RENDERING_WITH_PROPERTIES in a side style"},
      {{.at = {1, 1, 1}, .color = kTeal, .alpha = 0.4}}},
     {"ACurveWithAColourAndAFontButNoWidth",
-     [](host::Model& model) { StyledLine(model, LineStyle(model, kOrange, std::nullopt)); },
+     [](host::Model& model) {
+         StyledLine(model, LineStyle(model, kOrange, corvane::LineFontEnum::kDashed, std::nullopt));
+     },
      {kNoWidth},
      {},
      {{.at = {5, 0, 0}, .curveColor = kOrange}}},
     {"ACurveWithAColourAndAWidthOf0",
-     [](host::Model& model) { StyledLine(model, LineStyle(model, kOrange, 0)); },
+     [](host::Model& model) { StyledLine(model, LineStyle(model, kOrange, corvane::LineFontEnum::kDashed, 0)); },
      {kNoWidth},
      {},
      {{.at = {5, 0, 0}, .curveColor = kOrange}}},
     // The curve style without a colour gives the viewer's own.
     {"ACurveWithAWidthButNoColour",
-     [](host::Model& model) { StyledLine(model, LineStyle(model, std::nullopt, 0.5)); },
+     [](host::Model& model) { StyledLine(model, LineStyle(model, std::nullopt, corvane::LineFontEnum::kDashed, 0.5)); },
      {"a curve style without a colour"},
      {},
      {{.at = {5, 0, 0}}}},
